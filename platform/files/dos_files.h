@@ -1,0 +1,87 @@
+// DOS files on the host: DOS names (prefix + name, backslashes, perhaps a drive letter) mapped to
+// host paths, DOS open modes and error numbers, block and text I/O, the directory search, and a
+// hook that makes any one file operation fail for a test.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files/dos_error.h"
+
+namespace dos {
+
+// One open DOS file. Every operation returns a DosError (kOk on success). The destructor closes
+// a file that is still open, silently.
+class File {
+ public:
+  File() = default;
+  ~File();
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  // An existing file for reading and writing, the mode of every file read as records or bytes:
+  // 2 missing, 3 a directory on the way missing, 5 read-only or a directory.
+  int OpenExisting(std::string_view dosName);
+  // A text file for reading only: 2, 3, or 5 for a directory.
+  int OpenText(std::string_view dosName);
+  // Create, or cut an existing file to zero length, for writing: 3 missing directory, 5 an
+  // existing read-only file.
+  int Create(std::string_view dosName);
+
+  // A seek beyond the end is allowed.
+  int Seek(std::int64_t offset);
+  // Fewer bytes than asked: 100; nothing is promised about the buffer then.
+  int ReadBlock(void* buffer, std::size_t count);
+  // Fewer bytes written (a full disk): 101.
+  int WriteBlock(const void* data, std::size_t count);
+
+  // Text input: CR LF, a lone CR or a lone LF end a line; a last line without a line end is a
+  // line; character 26 ends the file; a longer line gives its first 255 characters and the rest
+  // of it is skipped.
+  int ReadLine(std::string& line);
+  bool AtEnd();
+  // Text output: the line and CR LF.
+  int WriteLine(std::string_view line);
+
+  int Close();
+  bool IsOpen() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+  std::string name_;          // the DOS name, for the fault hook
+  std::string readBuffer_;    // text input read ahead
+  std::size_t readPos_ = 0;
+  bool readEof_ = false;
+  int FillBuffer();
+};
+
+int Erase(std::string_view dosName);                          // 2 missing, 5 read-only or a directory
+int Rename(std::string_view oldName, std::string_view newName);  // 2 old missing, 5 new exists
+
+// Find first / find next. Only attribute 0x20 (archive, i.e. regular files) is searched for.
+struct SearchRec {
+  std::string name;  // upper case, 8.3
+  std::uint32_t size = 0;
+  std::uint8_t attr = 0;
+  std::vector<std::string> pending;  // the matches still to come, in order
+};
+constexpr std::uint8_t kArchive = 0x20;
+int FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec);  // 18 none, 3 no directory
+int FindNext(SearchRec& rec);                                                // 18 no more
+
+// The host path a DOS name maps to, looked up component by component without regard to case.
+// 3 when the drive is unknown or a directory on the way is missing; the last component need not
+// exist (it then keeps the spelling given).
+int MapName(std::string_view dosName, std::string& hostPath);
+
+// Fault injection for tests.
+enum class FileOp { Open, Create, Seek, Read, Write, ReadLine, WriteLine, Close, Erase, Rename, FindFirst, FindNext };
+// From now on, the nth call (1 = the next one) of op on a file whose DOS name contains
+// nameContains (empty: any file) fails with error and has no effect.
+void InjectFault(FileOp op, int nth, int error, std::string_view nameContains = {});
+void ClearFaults();
+
+}  // namespace dos

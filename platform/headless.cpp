@@ -1,0 +1,70 @@
+#include "platform/headless.h"
+
+#include "platform/keyboard.h"
+
+namespace dos {
+namespace {
+
+// Waits the program may make after the script is used up before the run counts as settled: a
+// box opened by the last key is drawn on the first poll after the first wait.
+constexpr int kIdleWaitsToSettle = 3;
+// Key checks without any wait in between: a loop that polls without IdleHook would spin forever.
+constexpr long kChecksToGiveUp = 1000000;
+// Ten hours of virtual pauses: a program that only sleeps is stuck.
+constexpr std::uint64_t kClockLimitMs = 36000000;
+
+}  // namespace
+
+void HeadlessConsole::TypeEach(const std::vector<ScriptKey>& keys) {
+  for (const ScriptKey& key : keys) Type({key});
+}
+
+std::string HeadlessConsole::ShownRow(int row) const {
+  std::string text(kScreenColumns, ' ');
+  for (int column = 1; column <= kScreenColumns; ++column) {
+    text[static_cast<std::size_t>(column - 1)] =
+        static_cast<char>(CellChar(shown[static_cast<std::size_t>(CellIndex(column, row))]));
+  }
+  return text;
+}
+
+std::uint8_t HeadlessConsole::ShownAttr(int column, int row) const {
+  return CellAttr(shown[static_cast<std::size_t>(CellIndex(column, row))]);
+}
+
+void HeadlessConsole::Present() {
+  shown = TextMemory;
+  shownVideo = Video;
+  ++frames;
+}
+
+void HeadlessConsole::PumpInput(int timeoutMs) {
+  if (timeoutMs <= 0) {
+    if (script_.empty() && ++checksWithoutInput_ > kChecksToGiveUp) throw HeadlessStop{};
+    return;
+  }
+  checksWithoutInput_ = 0;
+  if (script_.empty()) {
+    if (++idleWithoutInput_ >= kIdleWaitsToSettle) throw HeadlessStop{};
+    return;
+  }
+  idleWithoutInput_ = 0;
+  for (const ScriptKey& key : script_.front()) PushKey(key.character, key.scan);
+  script_.pop_front();
+}
+
+void HeadlessConsole::Sleep(int ms) {
+  pauses.push_back(ms);
+  clockMs += static_cast<std::uint64_t>(ms);
+  if (clockMs > kClockLimitMs) throw HeadlessStop{};
+}
+
+void HeadlessConsole::Exit(int code, std::string_view errorLine) {
+  if (!errorLine.empty()) {
+    standardError += errorLine;
+    standardError += '\n';
+  }
+  throw HeadlessHalt{code};
+}
+
+}  // namespace dos

@@ -1,0 +1,63 @@
+// The console for tests: keys from a script, a virtual clock that records every pause, and the
+// frames the user would have seen, readable cell by cell.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/screen.h"
+
+namespace dos {
+
+// One key press as the keyboard buffer holds it: a character, or 0 and a scan code.
+struct ScriptKey {
+  std::uint8_t character = 0;
+  std::uint8_t scan = 0;
+};
+
+// Thrown out of the program when it ends, so that a test can run it again in the same process.
+struct HeadlessHalt {
+  int code;
+};
+// Thrown when the script has run out and the program keeps waiting for the user.
+struct HeadlessStop {};
+
+class HeadlessConsole : public ConsoleBackend {
+ public:
+  // A user types one step each time the program waits for input; keys of one step arrive
+  // together, as type-ahead does.
+  void Type(std::vector<ScriptKey> step) { script_.push_back(std::move(step)); }
+  void TypeEach(const std::vector<ScriptKey>& keys);
+
+  bool isTerminal = true;
+
+  std::string standardOutput;
+  std::string standardError;
+  CellPage shown{};
+  VideoState shownVideo;
+  int frames = 0;
+  std::uint64_t clockMs = 0;
+  std::vector<int> pauses;
+
+  std::string ShownRow(int row) const;  // the 80 characters of a row, code page 437
+  std::uint8_t ShownAttr(int column, int row) const;
+  bool ScriptDone() const { return script_.empty(); }
+
+  void WritePlain(std::string_view text) override { standardOutput += text; }
+  bool Claim() override { return isTerminal; }
+  void Present() override;
+  void PumpInput(int timeoutMs) override;
+  void Sleep(int ms) override;
+  [[noreturn]] void Exit(int code, std::string_view errorLine) override;
+
+ private:
+  std::deque<std::vector<ScriptKey>> script_;
+  int idleWithoutInput_ = 0;
+  long checksWithoutInput_ = 0;
+};
+
+}  // namespace dos

@@ -1,0 +1,35 @@
+#include "platform/keyboard.h"
+
+#include <deque>
+
+#include "platform/runtime.h"
+
+namespace dos {
+namespace {
+
+std::deque<std::uint8_t> Buffer;
+
+}  // namespace
+
+void ClearKeyboard() { Buffer.clear(); }
+
+void PushKey(std::uint8_t character, std::uint8_t scan) {
+  Buffer.push_back(character);
+  if (character == 0) Buffer.push_back(scan);
+}
+
+bool KeyPressed() {
+  if (Buffer.empty()) CurrentBackend().PumpInput(0);
+  if (!Buffer.empty()) return true;
+  CurrentBackend().Present();
+  return false;
+}
+
+std::uint8_t ReadKey() {
+  while (!KeyPressed()) IdleHook();
+  const std::uint8_t byte = Buffer.front();
+  Buffer.pop_front();
+  return byte;
+}
+
+}  // namespace dos

@@ -1,0 +1,20 @@
+// The BIOS keyboard buffer as the CRT unit saw it: an ordinary key is its character, an extended
+// key is a 0 followed by its scan code.
+#pragma once
+
+#include <cstdint>
+
+namespace dos {
+
+void ClearKeyboard();
+
+// For the backends: one key press into the buffer. Scan codes matter only when character is 0.
+void PushKey(std::uint8_t character, std::uint8_t scan);
+
+// True when a key is waiting. Finding none, the frame is shown: the program is about to poll again.
+bool KeyPressed();
+
+// The next byte of the buffer; waits, idle, while there is none.
+std::uint8_t ReadKey();
+
+}  // namespace dos

@@ -1,0 +1,81 @@
+#include "platform/runtime.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/console.h"
+#include "platform/files/dos_error.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+
+namespace dos {
+namespace {
+
+ConsoleBackend* Backend = nullptr;
+std::vector<std::string> Params;
+std::uint32_t RandSeed = 0;
+
+constexpr int kIdleWaitMs = 50;
+
+}  // namespace
+
+void StartRuntime(ConsoleBackend& backend, std::vector<std::string> params) {
+  Backend = &backend;
+  Params = std::move(params);
+  RandSeed = 0;
+  TextMemory.fill(MakeCell(' ', 0x07));
+  Video = VideoState{};
+  ResetConsole();
+  ClearKeyboard();
+}
+
+ConsoleBackend& CurrentBackend() { return *Backend; }
+
+int ParamCount() { return static_cast<int>(Params.size()); }
+
+std::string ParamStr(int i) {
+  if (i < 1 || i > ParamCount()) return {};
+  return Params[static_cast<std::size_t>(i - 1)];
+}
+
+void ClaimConsole() {
+  if (Backend->Claim()) {
+    ConsoleClaimed();
+    return;
+  }
+  Backend->Exit(1, "vazizir: standard input and output must be a terminal");
+}
+
+void Halt(int code) {
+  Backend->Present();
+  Backend->Exit(code, {});
+  std::abort();  // Exit never returns; the compiler cannot see that through the virtual call
+}
+
+void FatalIoError(int error, const std::string& fileName) {
+  Backend->Present();
+  Backend->Exit(error, "Runtime error " + std::to_string(error) + ": " +
+                           std::string(DosErrorText(error)) + " (" + fileName + ")");
+  std::abort();
+}
+
+void Delay(int ms) {
+  Backend->Present();
+  if (ms > 0) Backend->Sleep(ms);
+}
+
+int Random(int n) {
+  // The linear congruential step of the Turbo Pascal runtime: cheap, and the same sequence on
+  // every run, which keeps the dissolve reproducible.
+  RandSeed = RandSeed * 134775813u + 1u;
+  if (n <= 0) return 0;
+  return static_cast<int>((static_cast<std::uint64_t>(RandSeed) * static_cast<std::uint64_t>(n)) >> 32);
+}
+
+void IdleHook() {
+  Backend->Present();
+  Backend->PumpInput(kIdleWaitMs);
+}
+
+}  // namespace dos

@@ -1,0 +1,41 @@
+// The DOS runtime around the program: its command line, its end, the clock and the generator.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace dos {
+
+// Before the first statement of the program: every piece of platform state to its power-on value.
+// params are the command-line parameters, without the program name.
+void StartRuntime(ConsoleBackend& backend, std::vector<std::string> params);
+ConsoleBackend& CurrentBackend();
+
+int ParamCount();
+// Parameter i from 1; an empty text outside 1..ParamCount().
+std::string ParamStr(int i);
+
+// After the launch guard: take the screen, or end with a one-line error and exit code 1 when
+// standard input or output is no terminal.
+void ClaimConsole();
+
+// The program's end with its exit code; the last frame stays on the screen.
+[[noreturn]] void Halt(int code);
+
+// The fatal input/output error report: "Runtime error 5: access denied (VAZIZIR.DAT)", exit code
+// the error number.
+[[noreturn]] void FatalIoError(int error, const std::string& fileName);
+
+// Show the frame, then wait; the user sees what the program drew so far.
+void Delay(int ms);
+
+// A uniform number 0..n-1 from a generator with the same seed on every run; 0 when n <= 0.
+int Random(int n);
+
+// The one wait of every keyboard loop: show the frame, then sleep until input arrives or at most
+// 50 ms pass, so that a waiting program costs no CPU and a loop that must go on still does.
+void IdleHook();
+
+}  // namespace dos

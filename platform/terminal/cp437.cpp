@@ -1,0 +1,1 @@
+// replaced by the code page 437 table
