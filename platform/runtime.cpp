@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <utility>
 
 #include "platform/console.h"
 #include "platform/files/dos_error.h"
@@ -18,11 +17,30 @@ std::uint32_t RandSeed = 0;
 
 constexpr int kIdleWaitMs = 50;
 
+// DOS splits its command tail at every character 0 to 32 and knows no quoting, so a host
+// argument with a space in it is two parameters, as it would have been there.
+std::vector<std::string> SplitParameters(const std::vector<std::string>& arguments) {
+  std::vector<std::string> params;
+  for (const std::string& argument : arguments) {
+    std::string param;
+    for (const char c : argument) {
+      if (static_cast<unsigned char>(c) <= 32) {
+        if (!param.empty()) params.push_back(std::move(param));
+        param.clear();
+      } else {
+        param += c;
+      }
+    }
+    if (!param.empty()) params.push_back(std::move(param));
+  }
+  return params;
+}
+
 }  // namespace
 
-void StartRuntime(ConsoleBackend& backend, std::vector<std::string> params) {
+void StartRuntime(ConsoleBackend& backend, const std::vector<std::string>& arguments) {
   Backend = &backend;
-  Params = std::move(params);
+  Params = SplitParameters(arguments);
   RandSeed = 0;
   TextMemory.fill(MakeCell(' ', 0x07));
   Video = VideoState{};

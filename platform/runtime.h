@@ -9,8 +9,8 @@
 namespace dos {
 
 // Before the first statement of the program: every piece of platform state to its power-on value.
-// params are the command-line parameters, without the program name.
-void StartRuntime(ConsoleBackend& backend, std::vector<std::string> params);
+// arguments are the host's command-line arguments, without the program name.
+void StartRuntime(ConsoleBackend& backend, const std::vector<std::string>& arguments);
 ConsoleBackend& CurrentBackend();
 
 int ParamCount();

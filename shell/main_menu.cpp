@@ -1,0 +1,73 @@
+#include "shell/main_menu.h"
+
+#include <array>
+
+#include "platform/runtime.h"
+#include "shell/info_screens.h"
+#include "shell/flags.h"
+#include "shell/settings.h"
+#include "shell/version_probe.h"
+#include "ui/box.h"
+#include "ui/text.h"
+
+namespace {
+
+enum MenuLine : std::uint8_t {
+  kPilotCheats = 1,
+  kCustomMissions = 2,
+  kPlay = 4,
+  kReadme = 6,
+  kAbout = 7,
+};
+
+constexpr int kMenuStyle = 1;
+constexpr int kItemWidth = 26;
+constexpr char kRightTriangle = static_cast<char>(16);
+constexpr char kRule = static_cast<char>(196);
+constexpr char kSquare = static_cast<char>(254);
+
+void AddMenuLines(BoxRef& menu) {
+  AddBoxLine(menu, FitText(" Pilot cheats", kItemWidth) + kRightTriangle, kLineSelectable);
+  AddBoxLine(menu, FitText(" Modify custom missions", kItemWidth) + kRightTriangle, kLineSelectable);
+  AddBoxLine(menu, RepeatChar(kItemWidth + 1, kRule), kLineAltText);
+  AddBoxLine(menu, " Play KYR", kLineSelectable);
+  AddBoxLine(menu, RepeatChar(kItemWidth + 1, kRule), kLineAltText);
+  AddBoxLine(menu, " View README", kLineSelectable);
+  AddBoxLine(menu, " About", kLineSelectable);
+}
+
+// The pilot and mission editors and the hand-offs join the menu as they are built; until then
+// their lines lead nowhere.
+void RunChoice(std::uint8_t choice) {
+  if (choice == kAbout) ShowAboutBox();
+}
+
+}  // namespace
+
+void MainMenu() {
+  LeaveMenus = false;
+  RunBatchOnExit = false;
+  if (!HasOption("/I") && !HasOption("-I") && !GameVersionMatches() && !ConfirmVersionWarning()) {
+    return;
+  }
+  BoxRef menu;
+  OpenBox(menu, 4, 2, 0, std::string(" ") + kSquare + "  Main Menu", kMenuStyle);
+  AddMenuLines(menu);
+  NextBoxLine = Settings.MainMenuLine <= kMaxBoxLines ? Settings.MainMenuLine : 0;
+  std::uint8_t choice = kPollNothing;
+  do {
+    dos::IdleHook();
+    if (Settings.ResumeMenu) {
+      // A resume takes the stored line as the choice without waiting; a key already waiting is
+      // still taken by the poll and may move the highlight.
+      PollBox(menu);
+      choice = Settings.MainMenuLine;
+      Settings.ResumeMenu = false;
+    } else {
+      choice = PollBox(menu);
+    }
+    Settings.MainMenuLine = LastMenuLine;
+    RunChoice(choice);
+  } while (choice != kPollEsc && !LeaveMenus);
+  CloseBox(menu, !LeaveMenus);
+}

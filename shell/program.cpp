@@ -1,0 +1,53 @@
+#include "shell/program.h"
+
+#include "platform/console.h"
+#include "platform/runtime.h"
+#include "shell/info_screens.h"
+#include "shell/flags.h"
+#include "shell/main_menu.h"
+#include "shell/settings.h"
+#include "shell/title_screen.h"
+#include "ui/box.h"
+#include "ui/dialogs.h"
+#include "ui/screen_switches.h"
+
+namespace {
+
+constexpr int kHandOffExit = 200;
+
+// The companion starts the program with a first parameter of the single character 255; anything
+// else means the program was started by hand.
+bool StartedByCompanion() { return dos::ParamCount() >= 1 && dos::ParamStr(1) == "\xFF"; }
+
+}  // namespace
+
+void InitializeProgram() {
+  RunBatchOnExit = false;
+  LeaveMenus = false;
+  ResetPathsAndSettings();
+  ResetBoxEngine();
+  DialogRef.reset();
+  VideoRegs = dos::Registers{};
+}
+
+void RunProgram() {
+  if (!StartedByCompanion()) {
+    dos::WriteLn();
+    dos::WriteLn("Please start VAZIZIR.BAT to run this program.");
+    dos::WriteLn();
+    dos::Halt(0);
+  }
+  dos::ClaimConsole();
+  SetPathMode();
+  LoadSettings();
+  ShowTitleScreen();
+  dos::Delay(100);
+  MainMenu();
+  dos::Delay(200);
+  RestoreScreen();
+  SaveSettings();
+  BlinkOn();
+  if (RunBatchOnExit) dos::Halt(kHandOffExit);
+  ShowFarewellScreen();
+  dos::Halt(0);
+}

@@ -1,0 +1,7 @@
+// The main program: from the launch guard to the exit code.
+#pragma once
+
+// Every global of the program to its value at load time, as a fresh process has them.
+void InitializeProgram();
+// Never returns: ends with exit code 0, 200 for a hand-off, or an error number.
+[[noreturn]] void RunProgram();

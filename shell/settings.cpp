@@ -1,0 +1,90 @@
+#include "shell/settings.h"
+
+#include <algorithm>
+
+#include "platform/files/dos_files.h"
+#include "platform/runtime.h"
+
+namespace {
+
+constexpr const char* kBuiltInGameDir = "C:\\VORSK\\KYR\\";
+constexpr const char* kBuiltInWorkDir = "C:\\VORSK\\KYR\\SOURCE\\";
+constexpr const char* kDeveloperValue = "DVQ";
+constexpr const char* kSettingsName = "VAZIZIR.DAT";
+
+constexpr std::size_t kPilotIdWidth = 3;
+constexpr std::size_t kMissionWidth = 8;
+constexpr std::size_t kPilotIdAt = 0;
+constexpr std::size_t kMissionAt = 4;
+constexpr std::size_t kMenuLineAt = 13;
+constexpr std::size_t kResumeAt = 14;
+
+std::string DecodeText(const SettingsBytes& bytes, std::size_t at, std::size_t width) {
+  const std::size_t length = std::min<std::size_t>(bytes[at], width);
+  return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(at + 1 + length));
+}
+
+void EncodeText(SettingsBytes& bytes, std::size_t at, std::size_t width, const std::string& text) {
+  const std::size_t length = std::min(text.size(), width);
+  bytes[at] = static_cast<std::uint8_t>(length);
+  std::copy_n(text.begin(), length, bytes.begin() + static_cast<std::ptrdiff_t>(at + 1));
+}
+
+void CheckIo(int error, const std::string& name) {
+  if (error != dos::kOk) dos::FatalIoError(error, name);
+}
+
+}  // namespace
+
+SettingsRecord DecodeSettings(const SettingsBytes& bytes) {
+  SettingsRecord record;
+  record.LastPilotId = DecodeText(bytes, kPilotIdAt, kPilotIdWidth);
+  record.LastMission = DecodeText(bytes, kMissionAt, kMissionWidth);
+  record.MainMenuLine = bytes[kMenuLineAt];
+  record.ResumeMenu = bytes[kResumeAt] != 0;
+  return record;
+}
+
+SettingsBytes EncodeSettings(const SettingsRecord& record) {
+  SettingsBytes bytes{};
+  EncodeText(bytes, kPilotIdAt, kPilotIdWidth, record.LastPilotId);
+  EncodeText(bytes, kMissionAt, kMissionWidth, record.LastMission);
+  bytes[kMenuLineAt] = record.MainMenuLine;
+  bytes[kResumeAt] = record.ResumeMenu ? 1 : 0;
+  return bytes;
+}
+
+void ResetPathsAndSettings() {
+  GameDir = kBuiltInGameDir;
+  WorkDir = kBuiltInWorkDir;
+  Settings = SettingsRecord{};
+}
+
+void SetPathMode() {
+  // Only the exact developer value in the second place selects the built-in directories.
+  if (dos::ParamCount() >= 2 && dos::ParamStr(2) == kDeveloperValue) return;
+  GameDir.clear();
+  WorkDir.clear();
+}
+
+void LoadSettings() {
+  SettingsBytes bytes{};
+  dos::File file;
+  // Opened for reading and writing like every record file, so a read-only one gives defaults.
+  if (file.OpenExisting(WorkDir + kSettingsName) == dos::kOk &&
+      file.ReadBlock(bytes.data(), bytes.size()) == dos::kOk && file.Close() == dos::kOk) {
+    Settings = DecodeSettings(bytes);
+  } else {
+    Settings = SettingsRecord{};
+  }
+}
+
+void SaveSettings() {
+  const std::string name = WorkDir + kSettingsName;
+  const SettingsBytes bytes = EncodeSettings(Settings);
+  dos::File file;
+  CheckIo(file.Create(name), name);
+  CheckIo(file.WriteBlock(bytes.data(), bytes.size()), name);
+  CheckIo(file.Close(), name);
+}

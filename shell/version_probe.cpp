@@ -1,0 +1,61 @@
+#include "shell/version_probe.h"
+
+#include <array>
+#include <cstring>
+
+#include "platform/files/dos_files.h"
+#include "platform/runtime.h"
+#include "shell/settings.h"
+#include "ui/box.h"
+#include "ui/keys.h"
+#include "ui/text.h"
+
+namespace {
+
+constexpr std::int64_t kProbeOffset = 879696;
+constexpr std::string_view kExpected = "STRATOSPHERIC STRIKE WINGS, v1.0";
+constexpr int kWarningWidth = 68;
+constexpr int kWarningStyle = 4;
+
+struct WarningLine {
+  const char* text;
+  std::uint8_t kind;
+};
+
+constexpr std::array<WarningLine, 9> kWarningLines{{
+    {"This utility is made for Stratospheric Strike Wings, v1.0xx", kLineAltText},
+    {"", kLineSelectable},
+    {"Warning: if you run another version of KYR, this utility", kLineAltText},
+    {"might not work and might mess up your pilot or mission files,", kLineAltText},
+    {"so make sure you have backed up those files!", kLineSelectable},
+    {"", kLineSelectable},
+    {"You can bypass this message by starting this program with VAZIZIR -I", kLineAltText},
+    {"", kLineSelectable},
+    {"Press Enter to continue or Esc to quit ...", kLineAltText},
+}};
+
+}  // namespace
+
+bool GameVersionMatches() {
+  std::array<char, kExpected.size()> window{};
+  dos::File file;
+  if (file.OpenExisting(GameDir + "QX.EXE") != dos::kOk || file.Seek(kProbeOffset) != dos::kOk ||
+      file.ReadBlock(window.data(), window.size()) != dos::kOk || file.Close() != dos::kOk) {
+    return false;
+  }
+  dos::Delay(100);
+  return std::string_view(window.data(), window.size()) == kExpected;
+}
+
+bool ConfirmVersionWarning() {
+  BoxRef warning;
+  OpenBox(warning, 0, 5, kWarningWidth, "", kWarningStyle);
+  for (const WarningLine& line : kWarningLines) {
+    AddBoxLine(warning, CenterText(line.text, kWarningWidth, ' '), line.kind);
+  }
+  do {
+    dos::IdleHook();
+  } while (PollBox(warning) == kPollNothing);
+  CloseBox(warning, true);
+  return LastKey != kKeyEsc;
+}

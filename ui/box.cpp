@@ -1,0 +1,208 @@
+#include "ui/box.h"
+
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/runtime.h"
+#include "ui/box_styles.h"
+#include "ui/keys.h"
+#include "ui/text.h"
+
+namespace {
+
+constexpr std::uint8_t kLightShade = 176;
+constexpr dos::Cell kDesktopCell = dos::MakeCell(kLightShade, 0x01);
+constexpr int kPacedSteps = 70;
+
+bool OnScreen(int column, int row) {
+  return column >= 1 && column <= dos::kScreenColumns && row >= 1 && row <= dos::kScreenRows;
+}
+
+dos::Cell& ScreenCell(int column, int row) {
+  return dos::TextMemory[static_cast<std::size_t>(dos::CellIndex(column, row))];
+}
+
+// The shadow goes straight into text memory, past the console: black on black, character 0.
+void ShadowCell(int column, int row) {
+  if (OnScreen(column, row)) ScreenCell(column, row) = 0;
+}
+
+void WriteChar(std::uint8_t c) { dos::Write(std::string(1, static_cast<char>(c))); }
+
+void WriteRule(std::uint8_t left, std::uint8_t fill, std::uint8_t right, int width) {
+  WriteChar(left);
+  dos::Write(RepeatChar(width + 2, static_cast<char>(fill)));
+  WriteChar(right);
+}
+
+void WriteTextRow(const BoxStyle& s, std::uint8_t attr, const std::string& text, int width) {
+  WriteChar(s.Left);
+  dos::ConsoleAttr = attr;
+  dos::Write(FitText(" " + text, width + 2));
+  dos::ConsoleAttr = s.FrameAttr;
+  WriteChar(s.Right);
+}
+
+void FixGeometry(Box& box) {
+  if (box.Width == 0) {
+    box.Width = static_cast<int>(box.Title.size());
+    for (int i = 1; i <= box.LineCount; ++i) {
+      box.Width = std::max(box.Width, static_cast<int>(box.Lines[static_cast<std::size_t>(i)].size()));
+    }
+  }
+  if (box.X == 0) box.X = 40 - (box.Width + 4) / 2;
+  box.AreaX = box.X;
+  box.AreaY = box.Y;
+  box.AreaWidth = box.Width + 5;
+  box.AreaHeight = box.LineCount + 3 + (box.Title.empty() ? 0 : 2);
+  box.Saved = dos::TextMemory;
+  box.Previous = 0;
+  box.Current = NextBoxLine <= kMaxBoxLines ? NextBoxLine : 0;
+  box.Drawn = true;
+  NextBoxLine = 1;
+}
+
+bool CannotHighlight(const Box& box, int line) {
+  return (box.Kinds[static_cast<std::size_t>(line)] & 1) != 0;
+}
+
+// Carries the highlight past lines it cannot rest on, in the direction of the last move; back
+// where it came from when it runs out of lines.
+void SkipFixedLines(Box& box) {
+  box.Kinds[0] = 0;
+  while (CannotHighlight(box, box.Current)) {
+    if (box.Previous > box.Current) {
+      box.Current = box.Current > 1 ? box.Current - 1 : box.Previous;
+    } else if (box.Previous < box.Current) {
+      box.Current = box.Current < box.LineCount ? box.Current + 1 : box.Previous;
+    }
+  }
+  if (box.Current > box.LineCount) box.Current = 0;
+  box.Previous = box.Current;
+}
+
+void DrawBox(Box& box) {
+  if (!box.Drawn) FixGeometry(box);
+  const BoxStyle& s = StyleOf(box.Style);
+  dos::GotoXY(box.X, box.Y);
+  dos::ConsoleAttr = s.FrameAttr;
+  WriteRule(s.TopLeft, s.TopFill, s.TopRight, box.Width);
+  int row = box.Y + 1;
+  if (!box.Title.empty()) {
+    ShadowCell(box.X - 1, row);
+    dos::GotoXY(box.X, row);
+    WriteTextRow(s, s.TitleAttr, box.Title, box.Width);
+    ++row;
+    ShadowCell(box.X - 1, row);
+    dos::GotoXY(box.X, row);
+    WriteRule(s.SepLeft, s.SepFill, s.SepRight, box.Width);
+    ++row;
+  }
+  SkipFixedLines(box);
+  for (int i = 1; i <= box.LineCount; ++i, ++row) {
+    const auto line = static_cast<std::size_t>(i);
+    std::uint8_t attr = (box.Kinds[line] & 2) != 0 ? s.AltAttr : s.LineAttr;
+    if (i == box.Current) attr = s.HighlightAttr;
+    ShadowCell(box.X - 1, row);
+    dos::GotoXY(box.X, row);
+    WriteTextRow(s, attr, box.Lines[line], box.Width);
+  }
+  dos::GotoXY(box.X, row);
+  WriteRule(s.BottomLeft, s.BottomFill, s.BottomRight, box.Width);
+  ShadowCell(box.X - 1, row);
+  for (int column = box.X - 1; column <= box.X + box.Width + 2; ++column) ShadowCell(column, row + 1);
+}
+
+// Every cell of the area comes back exactly once, in the generator's order; shade characters
+// come back as the desktop, since the box may have been drawn over an older box's shadow.
+void RestoreArea(const Box& box, bool paced) {
+  std::vector<std::pair<int, int>> cells;
+  for (int row = box.AreaY; row <= box.AreaY + box.AreaHeight - 1; ++row) {
+    for (int column = box.AreaX - 1; column <= box.AreaX + box.AreaWidth - 1; ++column) {
+      cells.emplace_back(column, row);
+    }
+  }
+  const int n = static_cast<int>(cells.size());
+  const int pauseEvery = std::max(n / kPacedSteps, 1);
+  std::vector<bool> restored(cells.size(), false);
+  for (int i = 1; i <= n; ++i) {
+    int j = dos::Random(n);
+    while (restored[static_cast<std::size_t>(j)]) j = (j + 1) % n;
+    restored[static_cast<std::size_t>(j)] = true;
+    const auto [column, row] = cells[static_cast<std::size_t>(j)];
+    if (OnScreen(column, row)) {
+      const dos::Cell saved = box.Saved[static_cast<std::size_t>(dos::CellIndex(column, row))];
+      const std::uint8_t c = dos::CellChar(saved);
+      ScreenCell(column, row) = (c >= 176 && c <= 178) ? kDesktopCell : saved;
+    }
+    if (paced && i % pauseEvery == 0) dos::Delay(1);
+  }
+}
+
+}  // namespace
+
+void ResetBoxEngine() {
+  NextBoxLine = 1;
+  LastKey = 0;
+  LastMenuLine = 0;
+}
+
+void OpenBox(BoxRef& ref, int x, int y, int width, const std::string& title, int style) {
+  ref = std::make_unique<Box>();
+  ref->X = x;
+  ref->Y = y;
+  ref->Width = width;
+  ref->Title = title.substr(0, kMaxBoxText);
+  ref->Style = style;
+}
+
+void AddBoxLine(BoxRef& ref, const std::string& text, std::uint8_t kind) {
+  if (ref->LineCount >= kMaxBoxLines) return;
+  ++ref->LineCount;
+  ref->Lines[static_cast<std::size_t>(ref->LineCount)] = text.substr(0, kMaxBoxText);
+  ref->Kinds[static_cast<std::size_t>(ref->LineCount)] = kind;
+}
+
+std::uint8_t PollBox(BoxRef& ref) {
+  Box& box = *ref;
+  if (!box.Drawn) DrawBox(box);
+  LastKey = ReadKeyCode();
+  std::uint8_t result = kPollNothing;
+  switch (LastKey) {
+    case kKeyEnter:
+    case kKeySpace:
+    case kKeyRight:
+      result = box.Current == 0 ? std::uint8_t{kPollNoLine} : static_cast<std::uint8_t>(box.Current);
+      break;
+    case kKeyDown:
+      if (box.Current < box.LineCount) ++box.Current;
+      break;
+    case kKeyUp:
+      if (box.Current > 1) --box.Current;
+      break;
+    case kKeyHome:
+      box.Current = 1;
+      break;
+    case kKeyEnd:
+      box.Current = box.LineCount;
+      break;
+    case kKeyEsc:
+      result = kPollEsc;
+      break;
+    default:
+      break;
+  }
+  DrawBox(box);
+  LastMenuLine = static_cast<std::uint8_t>(box.Current);
+  return result;
+}
+
+void CloseBox(BoxRef& ref, bool paced) {
+  if (!ref) return;
+  if (ref->Drawn) RestoreArea(*ref, paced);
+  ref.reset();
+}
+
+void HideBox(BoxRef& ref) {
+  if (ref && ref->Drawn) RestoreArea(*ref, false);
+}

@@ -1,0 +1,64 @@
+// Framed boxes with a title, up to 20 lines, a drop shadow and a highlight bar. The engine never
+// waits: one PollBox draws, takes at most one waiting key, and returns.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/screen.h"
+
+constexpr int kMaxBoxLines = 20;
+constexpr std::size_t kMaxBoxText = 80;
+
+// Bit 1: the highlight passes over the line. Bit 2: the line is drawn in the alternate colour.
+enum LineKind : std::uint8_t {
+  kLineSelectable = 0,
+  kLineText = 1,
+  kLineAltSelectable = 2,
+  kLineAltText = 3,
+};
+
+enum PollResult : std::uint8_t {
+  kPollNothing = 0,  // 1..20: the chosen line
+  kPollNoLine = 254,
+  kPollEsc = 255,
+};
+
+struct Box {
+  int X = 0;      // left column of the frame; 0: centred at the first draw
+  int Y = 0;      // top row
+  int Width = 0;  // text width; 0: fitted to the title and the lines at the first draw
+  std::string Title;
+  int Style = 1;
+  int LineCount = 0;
+  std::array<std::string, kMaxBoxLines + 1> Lines;  // 1..20
+  std::array<std::uint8_t, kMaxBoxLines + 1> Kinds{};  // 0 is the stop mark of the skip step
+  int AreaX = 0, AreaY = 0, AreaWidth = 0, AreaHeight = 0;
+  dos::CellPage Saved{};  // the whole screen as the first draw found it
+  bool Drawn = false;
+  int Current = 0;   // the highlighted line; 0 none
+  int Previous = 0;  // Current as the last draw left it, the direction of a move
+};
+
+using BoxRef = std::unique_ptr<Box>;
+
+// The line a box highlights at its first draw; every first draw sets it back to 1.
+inline std::uint8_t NextBoxLine = 1;
+// The key the last poll read (0 when none was waiting), and the line it left highlighted.
+inline std::uint8_t LastKey = 0;
+inline std::uint8_t LastMenuLine = 0;
+
+void ResetBoxEngine();
+
+void OpenBox(BoxRef& ref, int x, int y, int width, const std::string& title, int style);
+// All lines come before the first poll; a 21st is dropped.
+void AddBoxLine(BoxRef& ref, const std::string& text, std::uint8_t kind);
+// 0 nothing yet, 1..20 the line chosen with Enter, Space or Right, 254 chosen with no line
+// highlighted, 255 Esc.
+std::uint8_t PollBox(BoxRef& ref);
+// Gives back the covered area in a random order, paced to about 70 to 139 ms, and frees the box.
+void CloseBox(BoxRef& ref, bool paced);
+// Gives the area back at once and keeps the box; a later poll draws it again.
+void HideBox(BoxRef& ref);
