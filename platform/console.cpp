@@ -8,8 +8,6 @@
 namespace dos {
 namespace {
 
-bool Claimed = false;
-
 void ScrollUp() {
   std::copy(TextMemory.begin() + kScreenColumns, TextMemory.end(), TextMemory.begin());
   std::fill(TextMemory.end() - kScreenColumns, TextMemory.end(), MakeCell(' ', ConsoleAttr));
@@ -26,12 +24,7 @@ void NewLine() {
 
 }  // namespace
 
-void ResetConsole() {
-  ConsoleAttr = 0x07;
-  Claimed = false;
-}
-
-void ConsoleClaimed() { Claimed = true; }
+void ResetConsole() { ConsoleAttr = 0x07; }
 
 void GotoXY(int column, int row) {
   if (column < 1 || column > kScreenColumns || row < 1 || row > kScreenRows) return;
@@ -49,7 +42,7 @@ void ClrScr() {
 }
 
 void Write(std::string_view text) {
-  if (!Claimed) {
+  if (!ConsoleIsClaimed()) {
     CurrentBackend().WritePlain(text);
     return;
   }
@@ -66,7 +59,7 @@ void Write(std::string_view text) {
 
 void WriteLn(std::string_view text) {
   Write(text);
-  if (!Claimed) {
+  if (!ConsoleIsClaimed()) {
     CurrentBackend().WritePlain("\n");
     return;
   }

@@ -10,10 +10,9 @@ namespace dos {
 // The attribute in which console output is written.
 inline std::uint8_t ConsoleAttr = 0x07;
 
-// Power-on state: attribute 7, output still going to the host as plain text.
+// Power-on state: attribute 7. Until the console is claimed, output goes to the host as plain
+// text; from then on into the text page.
 void ResetConsole();
-// From now on output goes into the text page.
-void ConsoleClaimed();
 
 void GotoXY(int column, int row);
 int WhereX();

@@ -21,7 +21,7 @@ void PushKey(std::uint8_t character, std::uint8_t scan) {
 bool KeyPressed() {
   if (Buffer.empty()) CurrentBackend().PumpInput(0);
   if (!Buffer.empty()) return true;
-  CurrentBackend().Present();
+  ShowFrame();
   return false;
 }
 

@@ -14,6 +14,7 @@ namespace {
 ConsoleBackend* Backend = nullptr;
 std::vector<std::string> Params;
 std::uint32_t RandSeed = 0;
+bool Claimed = false;
 
 constexpr int kIdleWaitMs = 50;
 
@@ -42,6 +43,7 @@ void StartRuntime(ConsoleBackend& backend, const std::vector<std::string>& argum
   Backend = &backend;
   Params = SplitParameters(arguments);
   RandSeed = 0;
+  Claimed = false;
   TextMemory.fill(MakeCell(' ', 0x07));
   Video = VideoState{};
   ResetConsole();
@@ -49,6 +51,12 @@ void StartRuntime(ConsoleBackend& backend, const std::vector<std::string>& argum
 }
 
 ConsoleBackend& CurrentBackend() { return *Backend; }
+
+bool ConsoleIsClaimed() { return Claimed; }
+
+void ShowFrame() {
+  if (Claimed) Backend->Present();
+}
 
 int ParamCount() { return static_cast<int>(Params.size()); }
 
@@ -59,27 +67,27 @@ std::string ParamStr(int i) {
 
 void ClaimConsole() {
   if (Backend->Claim()) {
-    ConsoleClaimed();
+    Claimed = true;
     return;
   }
   Backend->Exit(1, "vazizir: standard input and output must be a terminal");
 }
 
 void Halt(int code) {
-  Backend->Present();
+  ShowFrame();
   Backend->Exit(code, {});
   std::abort();  // Exit never returns; the compiler cannot see that through the virtual call
 }
 
 void FatalIoError(int error, const std::string& fileName) {
-  Backend->Present();
+  ShowFrame();
   Backend->Exit(error, "Runtime error " + std::to_string(error) + ": " +
                            std::string(DosErrorText(error)) + " (" + fileName + ")");
   std::abort();
 }
 
 void Delay(int ms) {
-  Backend->Present();
+  ShowFrame();
   if (ms > 0) Backend->Sleep(ms);
 }
 
@@ -92,7 +100,7 @@ int Random(int n) {
 }
 
 void IdleHook() {
-  Backend->Present();
+  ShowFrame();
   Backend->PumpInput(kIdleWaitMs);
 }
 

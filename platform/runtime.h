@@ -20,6 +20,11 @@ std::string ParamStr(int i);
 // After the launch guard: take the screen, or end with a one-line error and exit code 1 when
 // standard input or output is no terminal.
 void ClaimConsole();
+bool ConsoleIsClaimed();
+
+// Hands the frame to the backend, once the screen is the program's: the launch guard's lines
+// must reach the host as plain text, with no escape sequence before or after them.
+void ShowFrame();
 
 // The program's end with its exit code; the last frame stays on the screen.
 [[noreturn]] void Halt(int code);

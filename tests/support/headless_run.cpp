@@ -1,0 +1,42 @@
+#include "tests/support/headless_run.h"
+
+#include <numeric>
+
+#include "platform/runtime.h"
+#include "shell/program.h"
+
+namespace test {
+
+HeadlessRun::HeadlessRun(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
+
+HeadlessRun& HeadlessRun::Keys(std::initializer_list<dos::ScriptKey> keys) {
+  for (const dos::ScriptKey& k : keys) console.Type({k});
+  return *this;
+}
+
+HeadlessRun& HeadlessRun::TypeAhead(std::vector<dos::ScriptKey> keys) {
+  console.Type(std::move(keys));
+  return *this;
+}
+
+int HeadlessRun::Go() {
+  dos::StartRuntime(console, arguments_);
+  InitializeProgram();
+  try {
+    RunProgram();
+  } catch (const dos::HeadlessHalt& halt) {
+    return halt.code;
+  } catch (const dos::HeadlessStop&) {
+    return kStillWaiting;
+  }
+}
+
+std::string HeadlessRun::Cells(int row, int from, int to) const {
+  return Row(row).substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
+}
+
+int HeadlessRun::TotalPauseMs() const {
+  return std::accumulate(console.pauses.begin(), console.pauses.end(), 0);
+}
+
+}  // namespace test

@@ -1,0 +1,230 @@
+#include "ui/box.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+#include "tests/support/screen_fixture.h"
+#include "platform/keyboard.h"
+#include "ui/keys.h"
+
+namespace {
+
+using test::ScreenFixture;
+
+class BoxTest : public ScreenFixture {
+ protected:
+  BoxRef box;
+
+  void OpenWithKinds(const std::vector<std::uint8_t>& kinds) {
+    OpenBox(box, 10, 3, 0, "Title", 3);
+    for (std::size_t i = 0; i < kinds.size(); ++i) AddBoxLine(box, "line " + std::to_string(i + 1), kinds[i]);
+  }
+  // The highlighted line after one poll with this key waiting.
+  int After(std::uint8_t keyCode) {
+    Press(keyCode);
+    PollBox(box);
+    return LastMenuLine;
+  }
+};
+
+TEST_F(BoxTest, CentredFittedBoxTakesTheWidestLine) {
+  OpenBox(box, 0, 5, 0, "", 2);
+  AddBoxLine(box, std::string(22, 'a'), kLineSelectable);
+  AddBoxLine(box, std::string(44, 'b'), kLineSelectable);
+  PollBox(box);
+  EXPECT_EQ(box->Width, 44);
+  EXPECT_EQ(box->X, 16);
+  EXPECT_EQ(dos::CellChar(CellAt(16, 5)), 0xDA);  // top-left corner of style 2
+  EXPECT_EQ(dos::CellChar(CellAt(63, 5)), 0xBF);
+  EXPECT_EQ(dos::CellChar(CellAt(63, 8)), 0xD9);  // no title: two lines on rows 6 and 7, bottom 8
+  EXPECT_EQ(Text(7, 17, 19), " bb");
+}
+
+TEST_F(BoxTest, MainMenuGeometryFromItsOpenValues) {
+  OpenBox(box, 4, 2, 0, std::string(" \xFE  Main Menu"), 1);
+  for (int i = 0; i < 7; ++i) AddBoxLine(box, std::string(27, 'x'), kLineSelectable);
+  PollBox(box);
+  EXPECT_EQ(box->Width, 27);
+  EXPECT_EQ(Text(3, 5, 18), "  \xFE  Main Menu");
+  EXPECT_EQ(dos::CellChar(CellAt(34, 4)), 0xCD);      // title rule, right end
+  EXPECT_EQ(dos::CellChar(CellAt(34, 12)), 0xDC);     // bottom row
+  EXPECT_EQ(dos::CellAttr(CellAt(5, 3)), 0xF1);       // title colour
+  EXPECT_EQ(dos::CellAttr(CellAt(5, 5)), 0x0F);       // line 1 highlighted
+  EXPECT_EQ(dos::CellAttr(CellAt(5, 6)), 0xF0);
+  EXPECT_EQ(dos::CellAttr(CellAt(4, 6)), 0xF8);       // frame colour
+}
+
+TEST_F(BoxTest, ShadowIsOneColumnLeftAndOneRowDown) {
+  FillPattern();
+  OpenBox(box, 10, 5, 10, "", 6);
+  AddBoxLine(box, "a", kLineText);
+  AddBoxLine(box, "b", kLineText);
+  PollBox(box);
+  // Frame rows 5..8, columns 10..23.
+  for (int row = 6; row <= 8; ++row) EXPECT_EQ(CellAt(9, row), 0) << row;
+  for (int column = 9; column <= 22; ++column) EXPECT_EQ(CellAt(column, 9), 0) << column;
+  EXPECT_NE(CellAt(9, 5), 0);
+  EXPECT_NE(CellAt(23, 9), 0);
+  EXPECT_NE(CellAt(24, 6), 0);  // the column right of the frame is never drawn
+}
+
+TEST_F(BoxTest, TitleAndLinesShowAtMostWidthPlusOneCharacters) {
+  OpenBox(box, 10, 3, 5, "ABCDEFGHIJ", 3);
+  AddBoxLine(box, "0123456789", kLineText);
+  PollBox(box);
+  EXPECT_EQ(Text(4, 11, 17), " ABCDEF");
+  EXPECT_EQ(Text(6, 11, 17), " 012345");
+  EXPECT_EQ(dos::CellChar(CellAt(18, 6)), 0x20);  // style 3's right border
+}
+
+TEST_F(BoxTest, TwentyFirstLineIsDropped) {
+  OpenBox(box, 10, 1, 10, "", 2);
+  for (int i = 1; i <= 21; ++i) AddBoxLine(box, std::to_string(i), kLineSelectable);
+  EXPECT_EQ(box->LineCount, 20);
+  EXPECT_EQ(box->Lines[20], "20");
+}
+
+struct SkipCase {
+  const char* name;
+  std::vector<std::uint8_t> kinds;
+  std::uint8_t nextBoxLine;
+  int first;  // highlighted at the first draw
+  std::vector<std::pair<std::uint8_t, int>> moves;  // key, then the line highlighted
+};
+
+TEST_F(BoxTest, HighlightSkipsLinesItCannotRestOn) {
+  const std::vector<std::uint8_t> menu = {0, 0, 3, 0, 3, 0, 0};
+  const SkipCase cases[] = {
+      {"mixed kinds", {3, 0, 3, 0, 0}, 1, 2,
+       {{kKeyDown, 4}, {kKeyUp, 2}, {kKeyUp, 2}, {kKeyDown, 4}, {kKeyHome, 4}, {kKeyEnd, 5}}},
+      {"menu moves", menu, 2, 2,
+       {{kKeyDown, 4}, {kKeyUp, 2}, {kKeyUp, 1}, {kKeyUp, 1}, {kKeyEnd, 7}, {kKeyDown, 7}, {kKeyHome, 1}}},
+      {"menu from 3", menu, 3, 4, {}},
+      {"menu from 5", menu, 5, 6, {}},
+      {"menu from 0", menu, 0, 0, {{kKeyDown, 1}}},
+      {"menu from 8", menu, 8, 0, {{kKeyEnd, 7}}},
+      {"beyond the lines", {0, 0, 0}, 5, 0, {{kKeyHome, 1}}},
+      {"fixed text only", {1, 3, 1}, 1, 0, {{kKeyDown, 0}, {kKeyHome, 0}, {kKeyEnd, 0}}},
+      {"last line fixed", {0, 0, 3}, 2, 2, {{kKeyDown, 2}, {kKeyEnd, 2}}},
+      {"keys of no meaning", {0, 0}, 1, 1, {{kKeyLeft, 1}, {kKeyPgDn, 1}, {'a', 1}}},
+  };
+  for (const SkipCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    NextBoxLine = c.nextBoxLine;
+    OpenWithKinds(c.kinds);
+    PollBox(box);
+    EXPECT_EQ(LastMenuLine, c.first);
+    EXPECT_EQ(NextBoxLine, 1);
+    for (const auto& [keyCode, line] : c.moves) EXPECT_EQ(After(keyCode), line) << "key " << int{keyCode};
+    CloseBox(box, false);
+  }
+}
+
+TEST_F(BoxTest, PollResults) {
+  OpenWithKinds({0, 0, 0});
+  EXPECT_EQ(PollBox(box), kPollNothing);
+  EXPECT_EQ(LastKey, 0);
+  Press(kKeyDown);
+  Press(kKeyDown);
+  PollBox(box);
+  PollBox(box);
+  Press(kKeyEnter);
+  EXPECT_EQ(PollBox(box), 3);
+  EXPECT_EQ(LastMenuLine, 3);
+  EXPECT_EQ(LastKey, 13);
+  Press(kKeySpace);
+  EXPECT_EQ(PollBox(box), 3);
+  Press(kKeyRight);
+  EXPECT_EQ(PollBox(box), 3);
+  Press(kKeyEsc);
+  EXPECT_EQ(PollBox(box), kPollEsc);
+}
+
+TEST_F(BoxTest, BoxWithoutSelectableLinesReports254) {
+  OpenWithKinds({1, 3});
+  Press(kKeyEnter);
+  EXPECT_EQ(PollBox(box), kPollNoLine);
+  Press('x');
+  EXPECT_EQ(PollBox(box), kPollNothing);
+  Press(kKeyEsc);
+  EXPECT_EQ(PollBox(box), kPollEsc);
+}
+
+TEST_F(BoxTest, CharacterTypedAbove127ActsAsExtendedKey) {
+  OpenWithKinds({0, 0});
+  dos::PushKey(200, 0);  // character 200 reads as the Up arrow
+  Press(kKeyDown);
+  PollBox(box);
+  PollBox(box);
+  EXPECT_EQ(LastKey, kKeyUp);
+}
+
+class DissolveTest : public BoxTest {
+ protected:
+  // Area cells of a box of `lines` lines of width `width` with no title.
+  void DrawPlainBox(int width, int lines) {
+    OpenBox(box, 5, 2, width, "", 2);
+    for (int i = 0; i < lines; ++i) AddBoxLine(box, "x", kLineSelectable);
+    PollBox(box);
+  }
+};
+
+TEST_F(DissolveTest, RestoresEveryCellAndOnlyTheArea) {
+  FillPattern();
+  dos::TextMemory[static_cast<std::size_t>(dos::CellIndex(12, 4))] = dos::MakeCell(177, 0x4E);
+  dos::TextMemory[static_cast<std::size_t>(dos::CellIndex(13, 4))] = dos::MakeCell(178, 0x00);
+  const dos::CellPage before = dos::TextMemory;
+  DrawPlainBox(20, 5);  // frame columns 5..28, area columns 4..29, rows 2..9
+  dos::TextMemory[static_cast<std::size_t>(dos::CellIndex(29, 3))] = 0x1234;  // right of the frame
+  dos::TextMemory[static_cast<std::size_t>(dos::CellIndex(30, 3))] = 0x1234;  // outside the area
+  CloseBox(box, true);
+  EXPECT_EQ(box, nullptr);
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      const bool inArea = column >= 4 && column <= 29 && row >= 2 && row <= 9;
+      dos::Cell expected = before[static_cast<std::size_t>(dos::CellIndex(column, row))];
+      if (inArea && dos::CellChar(expected) >= 176 && dos::CellChar(expected) <= 178) {
+        expected = dos::MakeCell(176, 0x01);
+      }
+      if (column == 30 && row == 3) expected = 0x1234;
+      ASSERT_EQ(CellAt(column, row), expected) << column << "," << row;
+    }
+  }
+}
+
+TEST_F(DissolveTest, PacedCloseWaitsSeventyTo139Milliseconds) {
+  struct PaceCase {
+    int width, lines, pauses;
+  };
+  // n = (width + 6) * (lines + 3): 9*8=72 cells one pause each; 24*8=192 every second; 74*23=1702
+  // every 24th; a box under 70 cells pauses after every cell.
+  const PaceCase cases[] = {{3, 5, 72}, {18, 5, 96}, {68, 20, 70}, {1, 5, 56}};
+  for (const PaceCase& c : cases) {
+    console.pauses.clear();
+    DrawPlainBox(c.width, c.lines);
+    CloseBox(box, true);
+    EXPECT_EQ(console.pauses.size(), static_cast<std::size_t>(c.pauses)) << c.width << "x" << c.lines;
+    EXPECT_EQ(std::accumulate(console.pauses.begin(), console.pauses.end(), 0), c.pauses);
+  }
+  console.pauses.clear();
+  DrawPlainBox(20, 5);
+  CloseBox(box, false);
+  EXPECT_TRUE(console.pauses.empty());
+}
+
+TEST_F(DissolveTest, HiddenBoxRedrawsWithoutANewCopy) {
+  FillPattern();
+  const dos::CellPage before = dos::TextMemory;
+  DrawPlainBox(20, 5);
+  HideBox(box);
+  EXPECT_EQ(dos::TextMemory, before);
+  dos::TextMemory[static_cast<std::size_t>(dos::CellIndex(20, 4))] = 0x4141;  // drawn over while hidden
+  PollBox(box);
+  EXPECT_EQ(dos::CellChar(CellAt(5, 2)), 0xDA);
+  CloseBox(box, false);
+  EXPECT_EQ(dos::TextMemory, before);
+}
+
+}  // namespace

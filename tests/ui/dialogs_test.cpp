@@ -1,0 +1,93 @@
+#include "ui/dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/flags.h"
+#include "tests/support/headless_run.h"
+#include "tests/support/screen_fixture.h"
+#include "ui/keys.h"
+#include "ui/text.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+namespace key = test::key;
+
+class DialogTest : public test::ScreenFixture {};
+
+TEST_F(DialogTest, MessageBoxIsCentredAndOnlyClosingKeysEndIt) {
+  test::ScreenFixture::FillPattern();
+  const dos::CellPage before = dos::TextMemory;
+  console.TypeEach({key::Char('a'), key::Up, key::Left});
+  EXPECT_THROW(MessageBox("No pilots found"), dos::HeadlessStop);
+  // Width 19 at column 29: frame columns 29..51 on rows 10..12, shadow on row 13.
+  EXPECT_EQ(console.ShownRow(11).substr(28, 23), "    No pilots found    ");
+  EXPECT_EQ(console.ShownAttr(29, 10), 0xA2);
+  EXPECT_EQ(console.ShownAttr(33, 11), 0xA0);
+  EXPECT_EQ(console.shown[static_cast<std::size_t>(dos::CellIndex(28, 11))], 0);
+  EXPECT_EQ(console.shown[static_cast<std::size_t>(dos::CellIndex(50, 13))], 0);
+  EXPECT_NE(console.shown[static_cast<std::size_t>(dos::CellIndex(29, 14))], 0);
+
+  DialogRef.reset();
+  dos::TextMemory = before;
+  console.TypeEach({key::Char('a'), key::Enter});
+  MessageBox("No pilots found");
+  EXPECT_EQ(LastKey, kKeyEnter);
+  EXPECT_EQ(dos::TextMemory, before);
+  EXPECT_GE(console.pauses.size(), 70u);
+}
+
+TEST_F(DialogTest, MessageBoxVanishesAtOnceWhileUnwinding) {
+  LeaveMenus = true;
+  console.TypeEach({key::Esc});
+  MessageBox("Gone");
+  EXPECT_TRUE(console.pauses.empty());
+  LeaveMenus = false;
+}
+
+TEST_F(DialogTest, ConfirmBoxTakesOnlyTheLetterY) {
+  const std::pair<dos::ScriptKey, bool> cases[] = {
+      {key::Char('y'), true}, {key::Char('Y'), true}, {key::Char('n'), false},
+      {key::Esc, false},      {key::Enter, false},    {key::Up, false},
+  };
+  for (const auto& [k, answer] : cases) {
+    console.pauses.clear();
+    console.Type({k});
+    EXPECT_EQ(ConfirmBox("Maverick", "Delete this pilot ?"), answer) << int{k.character} << "/" << int{k.scan};
+    EXPECT_FALSE(console.pauses.empty());  // always dissolves
+  }
+}
+
+TEST_F(DialogTest, ConfirmBoxLayoutAndFirstKeyDecides) {
+  console.Type({key::Char('n'), key::Char('y')});  // both waiting: the poll takes the n
+  LeaveMenus = true;
+  EXPECT_FALSE(ConfirmBox("Maverick", "Delete this pilot ?"));
+  EXPECT_FALSE(console.pauses.empty());
+  LeaveMenus = false;
+}
+
+TEST_F(DialogTest, ConfirmBoxGeometry) {
+  EXPECT_THROW(ConfirmBox("Maverick", "Delete this pilot ?"), dos::HeadlessStop);
+  // Width 44 at column 16: rows 12..19, the prompt on row 17.
+  EXPECT_EQ(console.ShownRow(17).substr(15, 48),
+            "\xBA  Press Y to confirm, any other key cancels   \xBA");
+  EXPECT_EQ(console.ShownRow(14).substr(16, 11), "  Maverick ");
+  EXPECT_EQ(console.ShownAttr(16, 12), 0xEF);
+  EXPECT_EQ(console.ShownAttr(18, 17), 0xE0);
+  EXPECT_EQ(console.shown[static_cast<std::size_t>(dos::CellIndex(20, 20))], 0);
+}
+
+TEST_F(DialogTest, WaitBoxTakesAWaitingKeyAndClosesWithoutPauses) {
+  dos::PushKey('x', 0);
+  ShowPleaseWait();
+  EXPECT_FALSE(dos::KeyPressed());
+  EXPECT_EQ(Text(14, 28, 56), " " + FitText("       Please wait ...", 27) + " ");
+  EXPECT_EQ(dos::CellAttr(CellAt(35, 14)), 0x3F);
+  EXPECT_EQ(dos::CellChar(CellAt(30, 12)), 0xDC);
+  EXPECT_EQ(CellAt(27, 15), 0);
+  ClosePleaseWait();
+  EXPECT_TRUE(console.pauses.empty());
+  EXPECT_EQ(DialogRef, nullptr);
+}
+
+}  // namespace
