@@ -41,6 +41,7 @@ TEST_F(ShellTest, EscStoresTheHighlightedLine) {
       {{key::Esc}, 1},
   };
   for (const auto& [keys, line] : cases) {
+    std::remove("VAZIZIR.DAT");
     HeadlessRun run({kMarker, "/I"});
     for (const dos::ScriptKey& k : keys) run.Keys({k});
     EXPECT_EQ(run.Go(), 0);
@@ -99,8 +100,9 @@ TEST_F(ShellTest, ResumeRunsTheStoredLineAtOnce) {
   EXPECT_EQ(run.Go(), test::kStillWaiting);
   EXPECT_EQ(run.Cells(5, 20, 63), "Stratospheric Strike Wings Utility v0.9 BETA");  // the About box, no key pressed
 
+  // The first key meets the resume poll and is lost; the next closes the About box.
   HeadlessRun leaving({kMarker, "/I"});
-  leaving.Keys({key::Esc, key::Esc});
+  leaving.Keys({key::Esc, key::Esc, key::Esc});
   EXPECT_EQ(leaving.Go(), 0);
   EXPECT_EQ(dir.Read("VAZIZIR.DAT"), SettingsBytes("---", "*", 7, false));
 }

@@ -100,7 +100,7 @@ TEST_F(ShellTest, SettingsFileReadAndWrittenBack) {
        SettingsBytes("---", "*", 1, false)},
       {"20 bytes give their first 15", SettingsBytes("012", "M", 2, false) + "extra", 2,
        SettingsBytes("012", "M", 2, false)},
-      {"lengths beyond the fields are cut", "\x09" "ABC" "\xFF" "12345678" "\x02\x00", 2,
+      {"lengths beyond the fields are cut", std::string("\x09" "ABC" "\xFF" "12345678" "\x02\x00", 15), 2,
        SettingsBytes("ABC", "12345678", 2, false)},
   };
   for (const SettingsFileCase& c : cases) {

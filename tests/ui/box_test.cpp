@@ -154,11 +154,11 @@ TEST_F(BoxTest, BoxWithoutSelectableLinesReports254) {
 
 TEST_F(BoxTest, CharacterTypedAbove127ActsAsExtendedKey) {
   OpenWithKinds({0, 0});
-  dos::PushKey(200, 0);  // character 200 reads as the Up arrow
-  Press(kKeyDown);
-  PollBox(box);
+  EXPECT_EQ(After(kKeyDown), 2);
+  dos::PushKey(200, 0);  // character 200, typed as an ordinary key, reads as the Up arrow
   PollBox(box);
   EXPECT_EQ(LastKey, kKeyUp);
+  EXPECT_EQ(LastMenuLine, 1);
 }
 
 class DissolveTest : public BoxTest {
