@@ -8,6 +8,7 @@ std::string_view DosErrorText(int error) {
     case kPathNotFound: return "path not found";
     case kTooManyOpenFiles: return "too many open files";
     case kAccessDenied: return "access denied";
+    case kInvalidHandle: return "invalid handle";
     case kNoMoreFiles: return "no more files";
     case kDiskReadError: return "disk read error";
     case kDiskWriteError: return "disk write error";

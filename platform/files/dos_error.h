@@ -11,6 +11,7 @@ enum DosError : int {
   kPathNotFound = 3,
   kTooManyOpenFiles = 4,
   kAccessDenied = 5,
+  kInvalidHandle = 6,  // an operation on a file that is not open
   kNoMoreFiles = 18,
   kDiskReadError = 100,   // a block read that yields fewer bytes than asked
   kDiskWriteError = 101,  // a block write that writes fewer (a full disk)

@@ -1,1 +1,159 @@
-// placeholder
+// Opening, positioning, block I/O and closing of DOS files, and erase and rename.
+#include "platform/files/dos_files.h"
+
+#include <fcntl.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/files/dos_faults.h"
+#include "platform/files/dos_names.h"
+#include "platform/files/host_fs.h"
+
+namespace dos {
+
+namespace {
+
+// Less the umask, as any other program on the host creates its files.
+constexpr mode_t kNewFileMode = 0666;
+
+// The host path and state of a file that must already exist. DOS takes no wildcards here, and
+// a host file that happens to have '*' or '?' in its name is no DOS file.
+int FindExisting(std::string_view dosName, std::string& hostPath, HostEntry& entry) {
+  if (const int error = MapName(dosName, hostPath); error != kOk) return error;
+  if (HasWildcard(dosName)) return kFileNotFound;
+  return StatHost(hostPath, entry);
+}
+
+// The host path a file is to be made at: 5 when something that may not be replaced is there.
+int FindNewPlace(std::string_view dosName, std::string& hostPath) {
+  if (const int error = MapName(dosName, hostPath); error != kOk) return error;
+  if (HasWildcard(dosName)) return kPathNotFound;
+  HostEntry entry;
+  const int error = StatHost(hostPath, entry);
+  if (error == kFileNotFound) return kOk;
+  if (error != kOk) return error;
+  return entry.directory || entry.readOnly ? kAccessDenied : kOk;
+}
+
+}  // namespace
+
+File::~File() { Release(); }
+
+int File::OpenExisting(std::string_view dosName) {
+  if (const int error = TakeFault(FileOp::Open, dosName); error != kOk) return error;
+  std::string hostPath;
+  HostEntry entry;
+  if (const int error = FindExisting(dosName, hostPath, entry); error != kOk) return error;
+  // Checked here rather than left to open(), which lets root write to any file.
+  if (entry.directory || entry.readOnly) return kAccessDenied;
+  return OpenHost(dosName, hostPath, O_RDWR);
+}
+
+int File::OpenText(std::string_view dosName) {
+  if (const int error = TakeFault(FileOp::Open, dosName); error != kOk) return error;
+  std::string hostPath;
+  HostEntry entry;
+  if (const int error = FindExisting(dosName, hostPath, entry); error != kOk) return error;
+  if (entry.directory) return kAccessDenied;
+  return OpenHost(dosName, hostPath, O_RDONLY);
+}
+
+int File::Create(std::string_view dosName) {
+  if (const int error = TakeFault(FileOp::Create, dosName); error != kOk) return error;
+  std::string hostPath;
+  if (const int error = FindNewPlace(dosName, hostPath); error != kOk) return error;
+  // Read and write, as DOS creates a file, although the program only writes what it creates.
+  return OpenHost(dosName, hostPath, O_RDWR | O_CREAT | O_TRUNC);
+}
+
+// A file still open is closed first, as DOS programs reopen a file variable without closing it.
+int File::OpenHost(std::string_view dosName, const std::string& hostPath, int flags) {
+  Release();
+  const int fd = open(hostPath.c_str(), flags | O_CLOEXEC, kNewFileMode);
+  if (fd < 0) return HostFailure(errno);
+  fd_ = fd;
+  name_ = dosName;
+  return kOk;
+}
+
+int File::Release() {
+  if (!IsOpen()) return kOk;
+  const int result = close(fd_);
+  const int error = errno;
+  fd_ = -1;
+  name_.clear();
+  readBuffer_.clear();
+  readPos_ = 0;
+  return result == 0 ? kOk : HostFailure(error);
+}
+
+int File::Close() {
+  if (!IsOpen()) return kInvalidHandle;
+  if (const int error = TakeFault(FileOp::Close, name_); error != kOk) return error;
+  return Release();
+}
+
+int File::Seek(std::int64_t offset) {
+  if (!IsOpen()) return kInvalidHandle;
+  if (const int error = TakeFault(FileOp::Seek, name_); error != kOk) return error;
+  if (lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) return HostFailure(errno);
+  readBuffer_.clear();
+  readPos_ = 0;
+  return kOk;
+}
+
+int File::ReadBlock(void* buffer, std::size_t count) {
+  if (!IsOpen()) return kInvalidHandle;
+  if (const int error = TakeFault(FileOp::Read, name_); error != kOk) return error;
+  if (const int error = DropReadAhead(); error != kOk) return error;
+  std::size_t got = 0;
+  if (const int error = ReadHost(fd_, buffer, count, got); error != kOk) return error;
+  return got < count ? kDiskReadError : kOk;
+}
+
+int File::WriteBlock(const void* data, std::size_t count) {
+  if (!IsOpen()) return kInvalidHandle;
+  if (const int error = TakeFault(FileOp::Write, name_); error != kOk) return error;
+  if (const int error = DropReadAhead(); error != kOk) return error;
+  return WriteHost(fd_, data, count);
+}
+
+// Text input reads ahead; before the file is used any other way its position goes back to the
+// first byte no line has taken yet.
+int File::DropReadAhead() {
+  const auto unread = static_cast<off_t>(readBuffer_.size() - readPos_);
+  readBuffer_.clear();
+  readPos_ = 0;
+  if (unread == 0) return kOk;
+  return lseek(fd_, -unread, SEEK_CUR) < 0 ? HostFailure(errno) : kOk;
+}
+
+int Erase(std::string_view dosName) {
+  if (const int error = TakeFault(FileOp::Erase, dosName); error != kOk) return error;
+  std::string hostPath;
+  HostEntry entry;
+  if (const int error = FindExisting(dosName, hostPath, entry); error != kOk) return error;
+  if (entry.directory || entry.readOnly) return kAccessDenied;
+  return unlink(hostPath.c_str()) == 0 ? kOk : HostFailure(errno);
+}
+
+int Rename(std::string_view oldName, std::string_view newName) {
+  if (const int error = TakeFault(FileOp::Rename, oldName, newName); error != kOk) return error;
+  std::string oldPath;
+  HostEntry entry;
+  if (const int error = FindExisting(oldName, oldPath, entry); error != kOk) return error;
+  std::string newPath;
+  if (const int error = MapName(newName, newPath); error != kOk) return error;
+  if (HasWildcard(newName)) return kPathNotFound;
+  // The host would replace the file there; DOS refuses, even when it is the old file in another case.
+  HostEntry existing;
+  const int error = StatHost(newPath, existing);
+  if (error == kOk) return kAccessDenied;
+  if (error != kFileNotFound) return error;
+  return std::rename(oldPath.c_str(), newPath.c_str()) == 0 ? kOk : HostFailure(errno);
+}
+
+}  // namespace dos

@@ -54,8 +54,12 @@ class File {
   std::string name_;          // the DOS name, for the fault hook
   std::string readBuffer_;    // text input read ahead
   std::size_t readPos_ = 0;
-  bool readEof_ = false;
+
+  int OpenHost(std::string_view dosName, const std::string& hostPath, int flags);
+  int Release();
   int FillBuffer();
+  int Peek(int& next);
+  int DropReadAhead();
 };
 
 int Erase(std::string_view dosName);                          // 2 missing, 5 read-only or a directory
@@ -66,7 +70,11 @@ struct SearchRec {
   std::string name;  // upper case, 8.3
   std::uint32_t size = 0;
   std::uint8_t attr = 0;
-  std::vector<std::string> pending;  // the matches still to come, in order
+  struct Match {
+    std::string name;
+    std::uint32_t size = 0;
+  };
+  std::vector<Match> pending;  // the matches still to come, in order
 };
 constexpr std::uint8_t kArchive = 0x20;
 int FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec);  // 18 none, 3 no directory

@@ -1,0 +1,107 @@
+#include "platform/files/dos_names.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/files/dos_error.h"
+#include "platform/files/dos_files.h"
+#include "platform/files/host_fs.h"
+
+namespace dos {
+
+namespace {
+
+constexpr char kDriveVariablePrefix[] = "VAZIZIR_DRIVE_";
+
+constexpr bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+constexpr bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The host directory a drive letter stands for, read now so that a test or a launcher can move it.
+int DriveRoot(char letter, std::string& root) {
+  const std::string variable = kDriveVariablePrefix + std::string(1, UpperChar(letter));
+  const char* value = std::getenv(variable.c_str());
+  if (value == nullptr || *value == '\0' || !HostDirectoryExists(value)) return kPathNotFound;
+  root = value;
+  return kOk;
+}
+
+// The host name of one component: an exact match, else the byte-wise smallest name that is the
+// same in upper case, so the choice does not depend on the order the host lists a directory in.
+// found keeps the spelling given when there is neither.
+int FindComponent(const std::string& hostDir, std::string_view component, std::string& found) {
+  HostEntry entry;
+  found = component;
+  if (StatHost(JoinHostPath(hostDir, component), entry) == kOk) return kOk;
+  std::vector<std::string> names;
+  if (const int error = ListHostDirectory(hostDir, names); error != kOk) return error;
+  const std::string wanted = UpperAscii(component);
+  bool any = false;
+  for (const std::string& name : names) {
+    if (UpperAscii(name) == wanted && (!any || name < found)) {
+      found = name;
+      any = true;
+    }
+  }
+  return any ? kOk : kFileNotFound;
+}
+
+}  // namespace
+
+std::string UpperAscii(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = UpperChar(c);
+  return upper;
+}
+
+bool HasWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
+
+std::string JoinHostPath(const std::string& hostDir, std::string_view name) {
+  if (hostDir.empty()) return std::string(name);
+  if (hostDir.back() == '/') return hostDir + std::string(name);
+  return hostDir + "/" + std::string(name);
+}
+
+int ResolveDirectory(std::string_view dosName, std::string& hostDir, std::string_view& last) {
+  std::string_view rest = dosName;
+  hostDir.clear();
+  if (rest.size() >= 2 && rest[1] == ':' && IsAsciiLetter(rest[0])) {
+    // A drive has no current directory of its own here, so "C:X" is "C:\X".
+    if (const int error = DriveRoot(rest[0], hostDir); error != kOk) return error;
+    rest.remove_prefix(2);
+    if (!rest.empty() && IsSeparator(rest.front())) rest.remove_prefix(1);
+  } else if (!rest.empty() && IsSeparator(rest.front())) {
+    hostDir = "/";
+    rest.remove_prefix(1);
+  }
+  for (std::size_t end = rest.find_first_of("\\/"); end != std::string_view::npos;
+       end = rest.find_first_of("\\/")) {
+    const std::string_view component = rest.substr(0, end);
+    rest.remove_prefix(end + 1);
+    // A doubled separator, as a prefix with a trailing backslash plus one more makes, is harmless.
+    if (component.empty()) continue;
+    std::string found;
+    const int error = FindComponent(hostDir, component, found);
+    if (error == kFileNotFound || error == kPathNotFound) return kPathNotFound;
+    if (error != kOk) return error;
+    hostDir = JoinHostPath(hostDir, found);
+    if (!HostDirectoryExists(hostDir)) return kPathNotFound;
+  }
+  last = rest;
+  return kOk;
+}
+
+int MapName(std::string_view dosName, std::string& hostPath) {
+  std::string hostDir;
+  std::string_view last;
+  if (const int error = ResolveDirectory(dosName, hostDir, last); error != kOk) return error;
+  std::string found(last);
+  if (!last.empty()) {
+    const int error = FindComponent(hostDir, last, found);
+    if (error != kOk && error != kFileNotFound) return error;
+  }
+  hostPath = JoinHostPath(hostDir, found);
+  return kOk;
+}
+
+}  // namespace dos

@@ -1,0 +1,19 @@
+// DOS names on the host: drives, separators, and component lookup without regard to case.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dos {
+
+// DOS upper case: ASCII letters only, codes 128-255 stay as they are.
+std::string UpperAscii(std::string_view text);
+bool HasWildcard(std::string_view name);
+
+// Maps everything before the last separator of dosName to an existing host directory ("" for
+// the current one) and leaves the rest in last. 3 for an unknown drive or a missing directory.
+int ResolveDirectory(std::string_view dosName, std::string& hostDir, std::string_view& last);
+
+std::string JoinHostPath(const std::string& hostDir, std::string_view name);
+
+}  // namespace dos

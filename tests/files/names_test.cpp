@@ -1,0 +1,117 @@
+// DOS names to host paths: drive letters, the current directory, and lookup without regard to
+// case in a game directory copied from DOS media in lower case.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <string>
+
+#include "platform/files/dos_files.h"
+#include "tests/files/scratch_dir.h"
+
+namespace {
+
+using files_test::ScratchDirTest;
+
+class NamesTest : public ScratchDirTest {
+ protected:
+  void SetUp() override {
+    ScratchDirTest::SetUp();
+    MakeDir("GAME/missions");
+    Write("GAME/X.DAT", "x");
+    Write("GAME/pilots.dat", "pilots");
+    Write("GAME/missions/m1.m", "m1");
+    Write("Local.txt", "local");
+    // Three spellings of one DOS name, none of them the one asked for.
+    Write("Data.m", "1");
+    Write("DATA.m", "2");
+    Write("data.M", "3");
+  }
+};
+
+struct MapRow {
+  const char* dosName;
+  int error;
+  const char* hostName;  // under the scratch directory, which is also drive C
+};
+
+TEST_F(NamesTest, MapsDrivesAndComponentsWhateverTheirCase) {
+  MapDriveC(Root());
+  unsetenv("VAZIZIR_DRIVE_D");
+  const MapRow rows[] = {
+      {"C:\\GAME\\X.DAT", dos::kOk, "GAME/X.DAT"},
+      {"c:\\game\\x.dat", dos::kOk, "GAME/X.DAT"},
+      {"C:\\GAME\\PILOTS.DAT", dos::kOk, "GAME/pilots.dat"},
+      {"C:\\GAME\\MISSIONS\\M1.M", dos::kOk, "GAME/missions/m1.m"},
+      {"C:GAME\\X.DAT", dos::kOk, "GAME/X.DAT"},
+      {"C:\\GAME\\\\X.DAT", dos::kOk, "GAME/X.DAT"},
+      {"C:\\GAME\\New.Dat", dos::kOk, "GAME/New.Dat"},
+      {"C:\\DATA.M", dos::kOk, "DATA.m"},
+      {"C:\\Data.m", dos::kOk, "Data.m"},
+      {"C:\\data.M", dos::kOk, "data.M"},
+      {"C:\\NOWHERE\\X.DAT", dos::kPathNotFound, ""},
+      {"C:\\GAME\\X.DAT\\Y", dos::kPathNotFound, ""},
+      {"D:\\X.DAT", dos::kPathNotFound, ""},
+  };
+  for (const MapRow& row : rows) {
+    SCOPED_TRACE(row.dosName);
+    std::string hostPath = "unchanged";
+    EXPECT_EQ(dos::MapName(row.dosName, hostPath), row.error);
+    if (row.error == dos::kOk) {
+      EXPECT_EQ(hostPath, HostPath(row.hostName));
+    }
+  }
+}
+
+TEST_F(NamesTest, NamesWithoutADriveAreRelativeToTheCurrentDirectory) {
+  std::string hostPath;
+  ASSERT_EQ(dos::MapName("game\\Missions\\M1.M", hostPath), dos::kOk);
+  EXPECT_EQ(hostPath, "GAME/missions/m1.m");
+  ASSERT_EQ(dos::MapName("LOCAL.TXT", hostPath), dos::kOk);
+  EXPECT_EQ(hostPath, "Local.txt");
+  EXPECT_EQ(dos::MapName("NOWHERE\\LOCAL.TXT", hostPath), dos::kPathNotFound);
+}
+
+TEST_F(NamesTest, DriveVariableIsReadAtEachCall) {
+  dos::File file;
+  std::string hostPath;
+  dos::SearchRec rec;
+  EXPECT_EQ(dos::MapName("C:\\GAME\\X.DAT", hostPath), dos::kPathNotFound);
+  EXPECT_EQ(file.OpenExisting("C:\\GAME\\X.DAT"), dos::kPathNotFound);
+  EXPECT_EQ(file.Create("C:\\NEW.DAT"), dos::kPathNotFound);
+  EXPECT_EQ(dos::FindFirst("C:\\GAME\\*.*", dos::kArchive, rec), dos::kPathNotFound);
+  EXPECT_FALSE(Exists("NEW.DAT"));
+
+  MapDriveC(Root() + "/GAME");
+  ASSERT_EQ(file.OpenExisting("C:\\X.DAT"), dos::kOk);
+  EXPECT_EQ(file.Close(), dos::kOk);
+
+  MapDriveC(Root() + "/GONE");
+  EXPECT_EQ(file.OpenExisting("C:\\X.DAT"), dos::kPathNotFound);
+}
+
+TEST_F(NamesTest, OpensLowerCaseGameFilesByTheirDosNames) {
+  MapDriveC(Root());
+  dos::File file;
+  ASSERT_EQ(file.OpenExisting("C:\\GAME\\MISSIONS\\M1.M"), dos::kOk);
+  char bytes[2] = {};
+  ASSERT_EQ(file.ReadBlock(bytes, sizeof bytes), dos::kOk);
+  EXPECT_EQ(std::string(bytes, sizeof bytes), "m1");
+  EXPECT_EQ(file.Close(), dos::kOk);
+}
+
+TEST_F(NamesTest, CreateKeepsTheSpellingOfANewNameAndReusesAnExistingFile) {
+  dos::File file;
+  ASSERT_EQ(file.Create("GAME\\Fresh.Dat"), dos::kOk);
+  EXPECT_EQ(file.Close(), dos::kOk);
+  EXPECT_TRUE(Exists("GAME/Fresh.Dat"));
+
+  // The existing lower-case file is cut, not joined by an upper-case twin.
+  ASSERT_EQ(file.Create("GAME\\PILOTS.DAT"), dos::kOk);
+  EXPECT_EQ(file.WriteBlock("new", 3), dos::kOk);
+  EXPECT_EQ(file.Close(), dos::kOk);
+  EXPECT_EQ(Read("GAME/pilots.dat"), "new");
+  EXPECT_FALSE(Exists("GAME/PILOTS.DAT"));
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// Open modes and the DOS error numbers of opening, creating, erasing and renaming, read-only
+// files included: the tests run as root in CI, where the host alone would refuse nothing.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/files/dos_files.h"
+#include "tests/files/scratch_dir.h"
+
+namespace {
+
+using files_test::ScratchDirTest;
+
+enum class Action { OpenExisting, OpenText, Create, Erase, RenameFrom, RenameTo };
+
+struct ModeRow {
+  Action action;
+  const char* dosName;
+  int error;
+};
+
+// Every row runs in a fresh directory holding a writable file, a read-only one and a directory.
+class OpenModesTest : public ScratchDirTest, public ::testing::WithParamInterface<ModeRow> {
+ protected:
+  void SetUp() override {
+    ScratchDirTest::SetUp();
+    Write("RW.DAT", "rw");
+    Write("RO.DAT", "ro");
+    MakeReadOnly("RO.DAT");
+    MakeDir("SUB");
+  }
+
+  static int Run(Action action, const char* dosName) {
+    dos::File file;
+    switch (action) {
+      case Action::OpenExisting: return file.OpenExisting(dosName);
+      case Action::OpenText: return file.OpenText(dosName);
+      case Action::Create: return file.Create(dosName);
+      case Action::Erase: return dos::Erase(dosName);
+      case Action::RenameFrom: return dos::Rename(dosName, "FRESH.DAT");
+      case Action::RenameTo: return dos::Rename("RW.DAT", dosName);
+    }
+    return -1;
+  }
+};
+
+TEST_P(OpenModesTest, GivesTheDosErrorNumber) {
+  const ModeRow& row = GetParam();
+  EXPECT_EQ(Run(row.action, row.dosName), row.error);
+  // A refused operation leaves everything as it was.
+  if (row.error != dos::kOk) {
+    EXPECT_EQ(Read("RW.DAT"), "rw");
+    EXPECT_EQ(Read("RO.DAT"), "ro");
+    EXPECT_FALSE(Exists("FRESH.DAT"));
+  }
+}
+
+constexpr ModeRow kModeRows[] = {
+    {Action::OpenExisting, "RW.DAT", dos::kOk},
+    {Action::OpenExisting, "rw.dat", dos::kOk},
+    {Action::OpenExisting, "RO.DAT", dos::kAccessDenied},
+    {Action::OpenExisting, "SUB", dos::kAccessDenied},
+    {Action::OpenExisting, "NONE.DAT", dos::kFileNotFound},
+    {Action::OpenExisting, "NODIR\\RW.DAT", dos::kPathNotFound},
+    {Action::OpenExisting, "RW.DAT\\X", dos::kPathNotFound},
+    {Action::OpenExisting, "*.DAT", dos::kFileNotFound},
+    {Action::OpenText, "RW.DAT", dos::kOk},
+    {Action::OpenText, "RO.DAT", dos::kOk},
+    {Action::OpenText, "SUB", dos::kAccessDenied},
+    {Action::OpenText, "NONE.DAT", dos::kFileNotFound},
+    {Action::OpenText, "NODIR\\RW.DAT", dos::kPathNotFound},
+    {Action::Create, "NEW.DAT", dos::kOk},
+    {Action::Create, "RO.DAT", dos::kAccessDenied},
+    {Action::Create, "ro.dat", dos::kAccessDenied},
+    {Action::Create, "SUB", dos::kAccessDenied},
+    {Action::Create, "NODIR\\NEW.DAT", dos::kPathNotFound},
+    {Action::Create, "N?W.DAT", dos::kPathNotFound},
+    {Action::Erase, "RO.DAT", dos::kAccessDenied},
+    {Action::Erase, "SUB", dos::kAccessDenied},
+    {Action::Erase, "NONE.DAT", dos::kFileNotFound},
+    {Action::Erase, "NODIR\\RW.DAT", dos::kPathNotFound},
+    {Action::Erase, "R?.DAT", dos::kFileNotFound},
+    {Action::RenameFrom, "NONE.DAT", dos::kFileNotFound},
+    {Action::RenameFrom, "NODIR\\RW.DAT", dos::kPathNotFound},
+    {Action::RenameTo, "RO.DAT", dos::kAccessDenied},
+    {Action::RenameTo, "rw.dat", dos::kAccessDenied},
+    {Action::RenameTo, "SUB", dos::kAccessDenied},
+    {Action::RenameTo, "NODIR\\FRESH.DAT", dos::kPathNotFound},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, OpenModesTest, ::testing::ValuesIn(kModeRows));
+
+class FileOperationsTest : public ScratchDirTest {};
+
+TEST_F(FileOperationsTest, SuccessfulOperationsChangeTheHost) {
+  Write("OLD.DAT", "contents");
+  Write("CUT.DAT", "long contents");
+  Write("RO.DAT", "ro");
+  MakeReadOnly("RO.DAT");
+  dos::File file;
+  ASSERT_EQ(file.Create("CUT.DAT"), dos::kOk);
+  EXPECT_EQ(file.Close(), dos::kOk);
+  EXPECT_EQ(Read("CUT.DAT"), "");
+
+  EXPECT_EQ(dos::Rename("old.dat", "NEW.DAT"), dos::kOk);
+  EXPECT_FALSE(Exists("OLD.DAT"));
+  EXPECT_EQ(Read("NEW.DAT"), "contents");
+  // ATTRIB +R keeps a file from being changed, not from being renamed.
+  EXPECT_EQ(dos::Rename("RO.DAT", "KEPT.DAT"), dos::kOk);
+  EXPECT_EQ(Read("KEPT.DAT"), "ro");
+
+  EXPECT_EQ(dos::Erase("new.dat"), dos::kOk);
+  EXPECT_FALSE(Exists("NEW.DAT"));
+}
+
+// The fd the host hands out next: the lowest free one.
+int NextFreeDescriptor() {
+  const int fd = open("/dev/null", O_RDONLY);
+  close(fd);
+  return fd;
+}
+
+TEST_F(FileOperationsTest, FilesLeaveNoHostDescriptorBehind) {
+  Write("A.DAT", "a");
+  Write("B.DAT", "b");
+  const int before = NextFreeDescriptor();
+  {
+    dos::File file;
+    ASSERT_EQ(file.OpenExisting("A.DAT"), dos::kOk);
+    // Opened again without a close, as a DOS program may do with a file variable.
+    ASSERT_EQ(file.OpenText("B.DAT"), dos::kOk);
+  }
+  EXPECT_EQ(NextFreeDescriptor(), before);
+}
+
+TEST_F(FileOperationsTest, TooManyOpenFilesIsError4) {
+  Write("A.DAT", "a");
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  rlimit low = saved;
+  low.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+  std::vector<int> taken;
+  for (int fd = dup(0); fd >= 0; fd = dup(0)) taken.push_back(fd);
+
+  dos::File file;
+  dos::SearchRec rec;
+  const int openError = file.OpenExisting("A.DAT");
+  const int createError = file.Create("B.DAT");
+  const int searchError = dos::FindFirst("*.*", dos::kArchive, rec);
+
+  for (const int fd : taken) close(fd);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+  EXPECT_EQ(openError, dos::kTooManyOpenFiles);
+  EXPECT_EQ(createError, dos::kTooManyOpenFiles);
+  EXPECT_EQ(searchError, dos::kTooManyOpenFiles);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// Text files: line ends of every kind, Ctrl-Z, long lines, binary bytes, and chunked reading.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/files/dos_files.h"
+#include "tests/files/scratch_dir.h"
+
+namespace {
+
+using files_test::ScratchDirTest;
+using Lines = std::vector<std::string>;
+
+class TextIoTest : public ScratchDirTest {
+ protected:
+  // Every line of the file, read as the program reads a text file: until AtEnd.
+  Lines ReadAllLines(const std::string& hostName, std::string_view contents) {
+    Write(hostName, contents);
+    dos::File file;
+    EXPECT_EQ(file.OpenText(hostName), dos::kOk);
+    Lines lines;
+    while (!file.AtEnd() && lines.size() <= contents.size()) {
+      std::string line;
+      EXPECT_EQ(file.ReadLine(line), dos::kOk);
+      lines.push_back(line);
+    }
+    // At the end there is nothing more, for good.
+    std::string after = "unchanged";
+    EXPECT_EQ(file.ReadLine(after), dos::kOk);
+    EXPECT_EQ(after, "");
+    EXPECT_TRUE(file.AtEnd());
+    EXPECT_EQ(file.Close(), dos::kOk);
+    return lines;
+  }
+};
+
+struct TextRow {
+  const char* label;
+  std::string contents;
+  Lines lines;
+};
+
+TEST_F(TextIoTest, SplitsLinesAsDosDoes) {
+  const std::string x300(300, 'x');
+  const std::string y255(255, 'y');
+  const TextRow rows[] = {
+      {"CR LF", "A\r\nB\r\n", {"A", "B"}},
+      {"lone CR", "A\rB\r", {"A", "B"}},
+      {"lone LF", "A\nB\n", {"A", "B"}},
+      {"mixed", "A\r\nB\rC\nD", {"A", "B", "C", "D"}},
+      {"LF CR is two ends", "A\n\rB", {"A", "", "B"}},
+      {"empty lines", "\r\n\r\nA\r\n\r\n", {"", "", "A", ""}},
+      {"last line without end", "A\r\nlast", {"A", "last"}},
+      {"empty file", "", {}},
+      {"Ctrl-Z mid line", "A\r\nB\x1a" "C\r\nD", {"A", "B"}},
+      {"Ctrl-Z first", "\x1a" "A\r\n", {}},
+      {"Ctrl-Z after a line end", "A\r\n\x1a\r\n", {"A"}},
+      {"300 characters", x300 + "\r\nB", {std::string(255, 'x'), "B"}},
+      {"300 characters, CR in the skipped part", x300 + "\rB", {std::string(255, 'x'), "B"}},
+      {"255 characters", y255 + "\nB", {y255, "B"}},
+      {"binary bytes", std::string("\0\x01\xff\t\r\n\x80", 7), {std::string("\0\x01\xff\t", 4), "\x80"}},
+  };
+  for (const TextRow& row : rows) {
+    SCOPED_TRACE(row.label);
+    EXPECT_EQ(ReadAllLines("T.TXT", row.contents), row.lines);
+  }
+}
+
+// CR LF pairs split over every power-of-two offset a reader might take its chunks at, between
+// lines far longer than 255 characters, so that line ends and skipping both cross chunk borders.
+TEST_F(TextIoTest, LineEndsAcrossReadChunks) {
+  std::string contents((1 << 20) + 100, ' ');
+  for (std::size_t i = 0; i < contents.size(); ++i) contents[i] = static_cast<char>('a' + i % 26);
+  Lines expected;
+  std::size_t start = 0;
+  for (std::size_t boundary = 512; boundary <= (1 << 20); boundary *= 2) {
+    contents[boundary - 1] = '\r';
+    contents[boundary] = '\n';
+    expected.push_back(contents.substr(start, std::min<std::size_t>(boundary - 1 - start, 255)));
+    start = boundary + 1;
+  }
+  expected.push_back(contents.substr(start, 255));
+  EXPECT_EQ(ReadAllLines("BIG.TXT", contents), expected);
+}
+
+TEST_F(TextIoTest, WrittenLinesEndWithCrLf) {
+  dos::File file;
+  ASSERT_EQ(file.Create("OUT.TXT"), dos::kOk);
+  EXPECT_EQ(file.WriteLine("A"), dos::kOk);
+  EXPECT_EQ(file.WriteLine(""), dos::kOk);
+  EXPECT_EQ(file.WriteLine(std::string("B\0\x80", 3)), dos::kOk);
+  EXPECT_EQ(file.Close(), dos::kOk);
+  EXPECT_EQ(Read("OUT.TXT"), std::string("A\r\n\r\nB\0\x80\r\n", 10));
+}
+
+TEST_F(TextIoTest, ATextFileOpenedForReadingTakesNoLines) {
+  Write("RO.TXT", "A\r\n");
+  MakeReadOnly("RO.TXT");
+  dos::File file;
+  ASSERT_EQ(file.OpenText("RO.TXT"), dos::kOk);
+  EXPECT_EQ(file.WriteLine("B"), dos::kAccessDenied);
+  std::string line;
+  EXPECT_EQ(file.ReadLine(line), dos::kOk);
+  EXPECT_EQ(line, "A");
+  EXPECT_EQ(file.Close(), dos::kOk);
+  EXPECT_EQ(Read("RO.TXT"), "A\r\n");
+}
+
+}  // namespace
