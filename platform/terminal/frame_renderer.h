@@ -1,0 +1,68 @@
+// Turns the text page into the bytes that bring the terminal up to date. Text memory is the back
+// buffer; the renderer keeps the front buffer, what the terminal shows, and sends only the
+// difference: the cells that changed, a cursor move only where the next cell is not where the
+// terminal's cursor already is, an SGR only where the colours change.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/screen.h"
+#include "platform/terminal/sgr.h"
+
+namespace dos {
+
+struct RenderOptions {
+  bool utf8 = true;           // otherwise ASCII stand-ins
+  bool linuxConsole = false;  // TERM=linux*: eight colours
+  int rows = kScreenRows;     // 24 on a 24-row terminal: row 25 only ever holds the desktop
+};
+
+// How many rows of the screen a terminal of this size shows: 25, 24, or 0 when it is too small
+// for the screen. A size of 0 is a terminal that does not tell; it is trusted to fit.
+int RowsShown(int terminalColumns, int terminalRows);
+
+class FrameRenderer {
+ public:
+  explicit FrameRenderer(RenderOptions options) : options_(options) {}
+
+  // The bytes of the next frame; none when nothing the user sees has changed.
+  std::string Render(const CellPage& cells, const VideoState& video);
+
+  // The next frame clears the terminal and paints every cell.
+  void Invalidate() { frontValid_ = false; }
+  void SetRows(int rows) {
+    options_.rows = rows;
+    Invalidate();
+  }
+
+  // In place of the screen while the window is too small: the terminal cleared and one line.
+  std::string Notice(std::string_view text);
+
+  // The last bytes of the run: default colours, the cursor shown at the text cursor, so that
+  // what the program left on the screen stays and the shell goes on below it.
+  std::string Leave(const VideoState& video) const;
+
+ private:
+  struct Position {
+    int column;
+    int row;
+    friend bool operator==(const Position&, const Position&) = default;
+  };
+
+  static std::string CursorPosition(Position target);
+  void MoveTo(std::string& out, Position target);
+  void AppendCell(std::string& out, Cell cell, ColourMode mode);
+
+  RenderOptions options_;
+  CellPage front_{};
+  bool frontValid_ = false;
+  bool noticeShown_ = false;
+  bool blinkOff_ = false;  // the mode front_ was drawn in
+  std::optional<Pen> pen_;
+  std::optional<Position> cursor_;  // unknown after a write into the last column
+  std::optional<bool> cursorShown_;
+};
+
+}  // namespace dos

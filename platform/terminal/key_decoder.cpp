@@ -1,0 +1,218 @@
+#include "platform/terminal/key_decoder.h"
+
+#include <charconv>
+
+#include "platform/terminal/cp437.h"
+
+namespace dos {
+namespace {
+
+constexpr std::uint8_t kEsc = 0x1B;
+constexpr KeyPress kEscKey{kEsc, 0};
+
+// The scan codes of the extended keys.
+constexpr std::uint8_t kF1 = 59;
+constexpr std::uint8_t kF6 = 64;
+constexpr std::uint8_t kHome = 71;
+constexpr std::uint8_t kUp = 72;
+constexpr std::uint8_t kPgUp = 73;
+constexpr std::uint8_t kLeft = 75;
+constexpr std::uint8_t kRight = 77;
+constexpr std::uint8_t kEnd = 79;
+constexpr std::uint8_t kDown = 80;
+constexpr std::uint8_t kPgDn = 81;
+constexpr std::uint8_t kIns = 82;
+constexpr std::uint8_t kDel = 83;
+
+// No key sends a longer sequence; parameter bytes beyond it are not kept, so that a stream of
+// garbage cannot grow the buffer.
+constexpr std::size_t kLongestSequence = 32;
+
+// ESC [ x and ESC O x, and with modifier parameters (ESC [ 1;5A) the same key.
+std::optional<std::uint8_t> LetterKey(char final) {
+  switch (final) {
+    case 'A':
+      return kUp;
+    case 'B':
+      return kDown;
+    case 'C':
+      return kRight;
+    case 'D':
+      return kLeft;
+    case 'H':
+      return kHome;
+    case 'F':
+      return kEnd;
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return static_cast<std::uint8_t>(kF1 + (final - 'P'));
+    default:
+      return std::nullopt;
+  }
+}
+
+// ESC [ n ~, the VT220 editing keys and the function keys.
+std::optional<std::uint8_t> TildeKey(int number) {
+  switch (number) {
+    case 1:
+    case 7:
+      return kHome;
+    case 2:
+      return kIns;
+    case 3:
+      return kDel;
+    case 4:
+    case 8:
+      return kEnd;
+    case 5:
+      return kPgUp;
+    case 6:
+      return kPgDn;
+    default:
+      break;
+  }
+  if (number >= 11 && number <= 15) return static_cast<std::uint8_t>(kF1 + (number - 11));
+  if (number >= 17 && number <= 21) return static_cast<std::uint8_t>(kF6 + (number - 17));
+  return std::nullopt;
+}
+
+// A complete sequence: ESC, '[' or 'O', parameter bytes, the final byte.
+std::optional<std::uint8_t> SequenceKey(std::string_view sequence) {
+  const char final = sequence.back();
+  if (sequence.substr(0, 3) == "\x1b[[") {
+    // The Linux console's F1-F5: ESC [ [ A to E.
+    if (final >= 'A' && final <= 'E') return static_cast<std::uint8_t>(kF1 + (final - 'A'));
+    return std::nullopt;
+  }
+  const std::string_view parameters = sequence.substr(2, sequence.size() - 3);
+  // Private forms (ESC [ ? ..., ESC [ < ... of mouse reports) are no key.
+  if (parameters.find_first_not_of("0123456789;") != std::string_view::npos) return std::nullopt;
+  if (final != '~' || sequence[1] != '[') return LetterKey(final);
+  int number = 0;
+  const char* last = parameters.data() + parameters.size();
+  if (std::from_chars(parameters.data(), last, number).ec != std::errc{}) return std::nullopt;
+  return TildeKey(number);
+}
+
+}  // namespace
+
+std::vector<KeyPress> KeyDecoder::Feed(std::string_view bytes, std::int64_t nowMs) {
+  std::vector<KeyPress> keys = Expire(nowMs);
+  for (const char byte : bytes) Take(static_cast<std::uint8_t>(byte), nowMs, keys);
+  // With an escape delay of 0 an ESC at the end of the bytes is the Esc key at once.
+  const std::vector<KeyPress> expired = Expire(nowMs);
+  keys.insert(keys.end(), expired.begin(), expired.end());
+  return keys;
+}
+
+std::vector<KeyPress> KeyDecoder::Expire(std::int64_t nowMs) {
+  std::vector<KeyPress> keys;
+  const std::optional<std::int64_t> deadline = Deadline();
+  if (!deadline || nowMs < *deadline) return keys;
+  if (pending_.size() == 1 && pending_[0] == kEsc) keys.push_back(kEscKey);
+  pending_.clear();
+  return keys;
+}
+
+std::optional<std::int64_t> KeyDecoder::Deadline() const {
+  if (pending_.empty()) return std::nullopt;
+  const bool loneEsc = pending_.size() == 1 && pending_[0] == kEsc;
+  return pendingSinceMs_ + (loneEsc ? escapeDelayMs_ : kIncompleteSequenceMs);
+}
+
+void KeyDecoder::Take(std::uint8_t byte, std::int64_t nowMs, std::vector<KeyPress>& keys) {
+  if (pending_.empty()) {
+    TakeFirst(byte, nowMs, keys);
+  } else if (pending_[0] == kEsc) {
+    TakeEscape(byte, nowMs, keys);
+  } else {
+    TakeUtf8(byte, nowMs, keys);
+  }
+}
+
+void KeyDecoder::TakeFirst(std::uint8_t byte, std::int64_t nowMs, std::vector<KeyPress>& keys) {
+  const bool startsSequence = byte == kEsc || (byte >= 0xC2 && byte <= 0xF4);
+  if (startsSequence) {
+    pending_.assign(1, static_cast<char>(byte));
+    pendingSinceMs_ = nowMs;
+    return;
+  }
+  switch (byte) {
+    case '\r':
+    case '\n':
+      keys.push_back({13, 0});
+      return;
+    case 0x7F:
+    case 0x08:
+      keys.push_back({8, 0});
+      return;
+    case 0x00:
+      // Ctrl-@ has no character of its own: a 0 in the keyboard buffer starts an extended key.
+      return;
+    default:
+      // Other bytes above 0x7F are no UTF-8 start; they are dropped.
+      if (byte < 0x80) keys.push_back({byte, 0});
+  }
+}
+
+void KeyDecoder::TakeEscape(std::uint8_t byte, std::int64_t nowMs, std::vector<KeyPress>& keys) {
+  const bool loneEsc = pending_.size() == 1;
+  if (loneEsc && (byte == '[' || byte == 'O')) {
+    pending_ += static_cast<char>(byte);
+    return;
+  }
+  // A sequence holds printable ASCII only. Any other byte, and after a lone ESC any byte that
+  // starts no sequence, is typed on its own: the ESC was the Esc key, a broken sequence is lost.
+  if (loneEsc || byte < 0x20 || byte > 0x7E) {
+    if (loneEsc) keys.push_back(kEscKey);
+    pending_.clear();
+    TakeFirst(byte, nowMs, keys);
+    return;
+  }
+  const bool linuxFunctionKey = pending_.size() == 3 && pending_[2] == '[';
+  if (pending_ == "\x1b[" && byte == '[') {
+    pending_ += static_cast<char>(byte);
+    return;
+  }
+  if (byte < 0x40 && !linuxFunctionKey) {
+    if (pending_.size() < kLongestSequence) pending_ += static_cast<char>(byte);
+    return;
+  }
+  pending_ += static_cast<char>(byte);
+  // An unknown sequence goes whole: none of its bytes may reach the program as typed text.
+  if (const std::optional<std::uint8_t> scan = SequenceKey(pending_)) keys.push_back({0, *scan});
+  pending_.clear();
+}
+
+void KeyDecoder::TakeUtf8(std::uint8_t byte, std::int64_t nowMs, std::vector<KeyPress>& keys) {
+  const auto lead = static_cast<std::uint8_t>(pending_[0]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  // The second byte also rules out overlong forms, surrogates and code points past U+10FFFF.
+  std::uint8_t low = 0x80;
+  std::uint8_t high = 0xBF;
+  if (pending_.size() == 1) {
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  }
+  if (byte < low || byte > high) {
+    pending_.clear();
+    TakeFirst(byte, nowMs, keys);
+    return;
+  }
+  pending_ += static_cast<char>(byte);
+  if (pending_.size() < length) return;
+  char32_t codePoint = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i)
+    codePoint = codePoint << 6 | (static_cast<std::uint8_t>(pending_[i]) & 0x3F);
+  pending_.clear();
+  const std::optional<std::uint8_t> code = Cp437FromUnicode(codePoint);
+  // The pictures of the control codes stay pictures: typed, they would be Enter, Esc or
+  // Backspace.
+  if (code && *code >= 0x20 && *code != 0x7F) keys.push_back({*code, 0});
+}
+
+}  // namespace dos

@@ -1,0 +1,138 @@
+#include "platform/terminal/terminal_console.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/terminal/tty.h"
+
+namespace dos {
+namespace {
+
+constexpr std::string_view kTooSmall =
+    "vazizir needs a window of at least 80 x 24: please make this one larger";
+
+std::int64_t NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+TerminalConsole::TerminalConsole()
+    : environment_(ReadTerminalEnvironment()),
+      renderer_({environment_.utf8, environment_.linuxConsole, kScreenRows}),
+      decoder_(environment_.escapeDelayMs) {}
+
+TerminalConsole::~TerminalConsole() { GiveBack(); }
+
+void TerminalConsole::WritePlain(std::string_view text) {
+  // Straight to the descriptor, as DOS wrote it: no buffer that a later escape sequence could
+  // overtake.
+  tty::Write(STDOUT_FILENO, text);
+}
+
+bool TerminalConsole::Claim() { return tty::IsTerminal(); }
+
+void TerminalConsole::Present() {
+  if (taken_) {
+    HandleSignals();
+  } else {
+    Take();
+  }
+  Draw();
+}
+
+void TerminalConsole::PumpInput(int timeoutMs) {
+  // Until the first frame the terminal is the shell's, in its own modes: nothing is read from it.
+  if (!taken_) {
+    if (timeoutMs > 0) Sleep(timeoutMs);
+    return;
+  }
+  const std::int64_t until = NowMs() + std::max(timeoutMs, 0);
+  for (;;) {
+    if (HandleSignals()) Draw();
+    std::string bytes;
+    if (!tty::ReadReady(bytes)) Exit(1, {});
+    const std::int64_t now = NowMs();
+    const std::vector<KeyPress> keys = decoder_.Feed(bytes, now);
+    for (const KeyPress& key : keys) PushKey(key.character, key.scan);
+    if (!keys.empty() || now >= until) return;
+    // Sleep in poll() until a byte, a signal, the end of the wait or the moment a pending ESC
+    // becomes the Esc key: an idle program uses no CPU.
+    std::int64_t wake = until;
+    if (const std::optional<std::int64_t> deadline = decoder_.Deadline())
+      wake = std::min(wake, *deadline);
+    tty::WaitForInput(static_cast<int>(std::max<std::int64_t>(wake - now, 0)));
+  }
+}
+
+void TerminalConsole::Sleep(int ms) {
+  timespec until{};
+  ::clock_gettime(CLOCK_MONOTONIC, &until);
+  until.tv_sec += ms / 1000;
+  until.tv_nsec += static_cast<long>(ms % 1000) * 1000000L;
+  if (until.tv_nsec >= 1000000000L) {
+    until.tv_sec += 1;
+    until.tv_nsec -= 1000000000L;
+  }
+  // To an absolute time, so that a signal waking the sleep early costs nothing when it resumes.
+  while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    if (taken_ && HandleSignals()) Draw();
+  }
+}
+
+void TerminalConsole::Exit(int code, std::string_view errorLine) {
+  GiveBack();
+  // After the terminal is restored, so the line stands below what the program left.
+  if (!errorLine.empty()) tty::Write(STDERR_FILENO, std::string(errorLine) + '\n');
+  std::exit(code);
+}
+
+void TerminalConsole::Take() {
+  tty::EnterRawMode();
+  taken_ = true;
+  FitWindow();
+}
+
+void TerminalConsole::FitWindow() {
+  const tty::WindowSize size = tty::QueryWindowSize();
+  const int rows = RowsShown(size.columns, size.rows);
+  fits_ = rows > 0;
+  if (fits_) {
+    renderer_.SetRows(rows);
+  } else {
+    tty::Write(STDOUT_FILENO, renderer_.Notice(kTooSmall));
+  }
+}
+
+bool TerminalConsole::HandleSignals() {
+  const tty::Signals signals = tty::TakeSignals();
+  // Back from a stop: meanwhile the shell had the terminal in its own modes.
+  if (signals.continued) tty::EnterRawMode();
+  if (!signals.continued && !signals.resized) return false;
+  // Either way the screen may be anything now: paint it whole.
+  FitWindow();
+  return true;
+}
+
+void TerminalConsole::Draw() {
+  // One write per frame, so the terminal never shows half of one.
+  if (fits_) tty::Write(STDOUT_FILENO, renderer_.Render(TextMemory, Video));
+}
+
+void TerminalConsole::GiveBack() {
+  if (!taken_) return;
+  taken_ = false;
+  tty::Restore(renderer_.Leave(Video));
+}
+
+}  // namespace dos

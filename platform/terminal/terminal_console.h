@@ -1,0 +1,44 @@
+// The console on a POSIX terminal: the text page drawn with escape sequences in the terminal's
+// top-left corner, the keys decoded from the bytes the terminal sends, and the terminal given
+// back as it was found however the run ends.
+#pragma once
+
+#include <string_view>
+
+#include "platform/backend.h"
+#include "platform/terminal/frame_renderer.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_env.h"
+
+namespace dos {
+
+class TerminalConsole : public ConsoleBackend {
+ public:
+  TerminalConsole();
+  // A run that ends by returning from main still leaves the terminal as it was.
+  ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+  void WritePlain(std::string_view text) override;
+  bool Claim() override;
+  void Present() override;
+  void PumpInput(int timeoutMs) override;
+  void Sleep(int ms) override;
+  [[noreturn]] void Exit(int code, std::string_view errorLine) override;
+
+ private:
+  void Take();
+  void FitWindow();
+  bool HandleSignals();
+  void Draw();
+  void GiveBack();
+
+  TerminalEnvironment environment_;
+  FrameRenderer renderer_;
+  KeyDecoder decoder_;
+  bool taken_ = false;
+  bool fits_ = false;  // false: the window is too small and shows the notice
+};
+
+}  // namespace dos

@@ -1,0 +1,59 @@
+#include "platform/terminal/terminal_env.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "platform/terminal/key_decoder.h"
+
+namespace dos {
+namespace {
+
+constexpr int kLongestEscapeDelayMs = 1000;
+
+// POSIX treats a locale variable set to the empty string as unset.
+bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+}  // namespace
+
+TerminalEnvironment ReadTerminalEnvironment() {
+  return {LocaleIsUtf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG")),
+          IsLinuxConsole(std::getenv("TERM")), EscapeDelayMs(std::getenv("ESCDELAY"))};
+}
+
+bool LocaleIsUtf8(const char* lcAll, const char* lcCtype, const char* lang) {
+  for (const char* value : {lcAll, lcCtype, lang}) {
+    if (!IsSet(value)) continue;
+    const std::string name = Lower(value);
+    return name.find("utf-8") != std::string::npos || name.find("utf8") != std::string::npos;
+  }
+  return false;
+}
+
+bool IsLinuxConsole(const char* term) {
+  return term != nullptr && std::string_view(term).starts_with("linux");
+}
+
+int EscapeDelayMs(const char* escDelay) {
+  if (!IsSet(escDelay) || std::isdigit(static_cast<unsigned char>(*escDelay)) == 0)
+    return kDefaultEscapeDelayMs;
+  const std::string_view text(escDelay);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (end != text.data() + text.size()) return kDefaultEscapeDelayMs;
+  if (error == std::errc::result_out_of_range) return kLongestEscapeDelayMs;
+  return std::min(value, kLongestEscapeDelayMs);
+}
+
+}  // namespace dos

@@ -1,0 +1,24 @@
+// What the environment says about the terminal: whether it takes UTF-8, whether it is the Linux
+// console, and how long a lone ESC waits for the rest of a sequence.
+#pragma once
+
+namespace dos {
+
+struct TerminalEnvironment {
+  bool utf8 = false;
+  bool linuxConsole = false;
+  int escapeDelayMs = 0;
+};
+
+TerminalEnvironment ReadTerminalEnvironment();
+
+// The values as getenv returns them; a null pointer is an unset variable.
+
+// The first of LC_ALL, LC_CTYPE and LANG that is set names the character set.
+bool LocaleIsUtf8(const char* lcAll, const char* lcCtype, const char* lang);
+bool IsLinuxConsole(const char* term);
+// ESCDELAY in milliseconds, 0 to 1000 (larger values are cut to 1000); the default when it is
+// unset or no number.
+int EscapeDelayMs(const char* escDelay);
+
+}  // namespace dos

@@ -1,0 +1,84 @@
+#include "platform/terminal/cp437.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct GlyphCase {
+  std::uint8_t code;
+  char32_t glyph;
+};
+
+TEST(Cp437Test, GlyphsOfEveryRegion) {
+  const GlyphCase cases[] = {
+      {0x00, U' '},      {0x01, U'\u263A'}, {0x07, U'\u2022'}, {0x0D, U'\u266A'}, {0x10, U'\u25BA'},
+      {0x1E, U'\u25B2'}, {0x1F, U'\u25BC'}, {0x20, U' '},      {0x41, U'A'},      {0x7E, U'~'},
+      {0x7F, U'\u2302'}, {0x80, U'\u00C7'}, {0x9E, U'\u20A7'}, {0xA8, U'\u00BF'}, {0xB0, U'\u2591'},
+      {0xB2, U'\u2593'}, {0xB3, U'\u2502'}, {0xC9, U'\u2554'}, {0xCD, U'\u2550'}, {0xDA, U'\u250C'},
+      {0xDB, U'\u2588'}, {0xDF, U'\u2580'}, {0xE0, U'\u03B1'}, {0xE1, U'\u00DF'}, {0xF9, U'\u2219'},
+      {0xFE, U'\u25A0'}, {0xFF, U' '},
+  };
+  for (const GlyphCase& c : cases) {
+    EXPECT_EQ(dos::Cp437Glyph(c.code), c.glyph) << "code " << int{c.code};
+  }
+}
+
+TEST(Cp437Test, NoCodeComesOutAsAControlByte) {
+  for (int code = 0; code < 256; ++code) {
+    std::string bytes;
+    dos::AppendUtf8(bytes, dos::Cp437Glyph(static_cast<std::uint8_t>(code)));
+    for (const char byte : bytes) {
+      const auto value = static_cast<unsigned char>(byte);
+      EXPECT_TRUE(value >= 0x20 && value != 0x7F) << "code " << code;
+    }
+    const char standIn = dos::Cp437AsciiStandIn(static_cast<std::uint8_t>(code));
+    EXPECT_TRUE(standIn >= 0x20 && standIn < 0x7F) << "code " << code;
+  }
+}
+
+TEST(Cp437Test, EveryGlyphLeadsBackToItsCode) {
+  // Also proves the table holds no glyph twice.
+  for (int code = 0x01; code < 0xFF; ++code) {
+    EXPECT_EQ(dos::Cp437FromUnicode(dos::Cp437Glyph(static_cast<std::uint8_t>(code))), code)
+        << "code " << code;
+  }
+  EXPECT_EQ(dos::Cp437FromUnicode(U' '), 0x20);
+  EXPECT_EQ(dos::Cp437FromUnicode(U'\u20AC'), std::nullopt);  // the euro sign came later
+  EXPECT_EQ(dos::Cp437FromUnicode(U'\u00A0'), std::nullopt);
+}
+
+TEST(Cp437Test, Utf8OfEachLength) {
+  const std::pair<char32_t, std::string> cases[] = {
+      {U'A', "A"},
+      {U'\u00E9', "\xC3\xA9"},
+      {U'\u2591', "\xE2\x96\x91"},
+      {U'\U0001F600', "\xF0\x9F\x98\x80"},
+  };
+  for (const auto& [codePoint, expected] : cases) {
+    std::string bytes = "x";
+    dos::AppendUtf8(bytes, codePoint);
+    EXPECT_EQ(bytes, "x" + expected);
+  }
+}
+
+TEST(Cp437Test, AsciiStandIns) {
+  const std::pair<std::uint8_t, char> cases[] = {
+      {0xB3, '|'}, {0xBA, '|'}, {0xC4, '-'}, {0xCD, '='}, {0xC9, '+'}, {0xBF, '+'}, {0xC5, '+'},
+      {0xCE, '+'}, {0xD8, '+'}, {0xB0, '.'}, {0xB1, ':'}, {0xB2, '#'}, {0xDB, '#'}, {0xDC, '-'},
+      {0xDF, '-'}, {0xDD, '|'}, {0xDE, '|'}, {0x10, '>'}, {0x1A, '>'}, {0x11, '<'}, {0x1B, '<'},
+      {0x18, '^'}, {0x1E, '^'}, {0x19, 'v'}, {0x1F, 'v'}, {0x82, '?'}, {0xE1, '?'}, {0x01, '?'},
+      {0x0D, '?'}, {0x7F, '?'}, {0x00, ' '}, {0xFF, ' '}, {'A', 'A'},  {'~', '~'},
+  };
+  for (const auto& [code, standIn] : cases) {
+    EXPECT_EQ(dos::Cp437AsciiStandIn(code), standIn) << "code " << int{code};
+  }
+  for (int code = 0xB3; code <= 0xDA; ++code) {
+    EXPECT_NE(std::string("+-|=").find(dos::Cp437AsciiStandIn(static_cast<std::uint8_t>(code))),
+              std::string::npos)
+        << "box piece " << code;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+#include "platform/terminal/frame_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/terminal/cp437.h"
+#include "vt_screen.h"
+
+namespace {
+
+using dos::MakeCell;
+
+constexpr std::string_view kClear = "\x1b[0m\x1b[H\x1b[2J";
+
+// Each scenario runs on a terminal exactly 80 columns wide, which defers the wrap after the last
+// column, and on a wider one, where the cursor simply moves on: a renderer that guesses where
+// the cursor is after column 80 fails on one of them.
+class FrameRendererTest : public ::testing::TestWithParam<int> {
+ protected:
+  FrameRendererTest() : terminal_(GetParam(), dos::kScreenRows) {
+    page_.fill(MakeCell(' ', 0x07));
+    video_.blinkOff = true;
+  }
+
+  void Use(dos::RenderOptions options) {
+    options_ = options;
+    renderer_ = dos::FrameRenderer(options);
+    terminal_ = vt::Screen(GetParam(), options.rows);
+  }
+
+  std::string Frame() {
+    std::string bytes = renderer_.Render(page_, video_);
+    terminal_.Feed(bytes);
+    return bytes;
+  }
+
+  void Put(int column, int row, std::string_view text, std::uint8_t attribute) {
+    for (const char c : text) {
+      page_[static_cast<std::size_t>(dos::CellIndex(column++, row))] =
+          MakeCell(static_cast<std::uint8_t>(c), attribute);
+    }
+  }
+
+  // The light-shade desktop with a 60x3 bar across the middle, the cursor hidden.
+  void DrawTitle() {
+    page_.fill(MakeCell(0xB0, 0x01));
+    for (int row = 11; row <= 13; ++row) Put(11, row, std::string(60, ' '), 0x70);
+    Put(37, 12, "V A Z I Z I R", 0x74);
+    video_.cursorHidden = true;
+  }
+
+  // What the terminal shows is the page, glyph and colour of every visible cell, and the cursor.
+  void ExpectTerminalShowsPage() {
+    const dos::ColourMode mode{video_.blinkOff, options_.linuxConsole};
+    int wrong = 0;
+    std::string first;
+    for (int row = 1; row <= options_.rows; ++row) {
+      for (int column = 1; column <= dos::kScreenColumns; ++column) {
+        const dos::Cell cell = page_[static_cast<std::size_t>(dos::CellIndex(column, row))];
+        const char32_t glyph =
+            options_.utf8 ? dos::Cp437Glyph(dos::CellChar(cell))
+                          : static_cast<char32_t>(dos::Cp437AsciiStandIn(dos::CellChar(cell)));
+        const vt::Cell& shown = terminal_.At(column, row);
+        if (shown.glyph == glyph && shown.pen == dos::PenFor(dos::CellAttr(cell), mode)) continue;
+        if (wrong++ == 0)
+          first = "first wrong cell at column " + std::to_string(column) + ", row " +
+                  std::to_string(row);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << first;
+    for (const std::string& error : terminal_.Errors()) ADD_FAILURE() << error;
+    EXPECT_EQ(terminal_.Scrolls(), 0);
+    const bool cursorShown = !video_.cursorHidden && video_.cursorRow <= options_.rows;
+    EXPECT_EQ(terminal_.CursorVisible(), cursorShown);
+    if (cursorShown) {
+      EXPECT_EQ(terminal_.CursorColumn(), video_.cursorColumn);
+      EXPECT_EQ(terminal_.CursorRow(), video_.cursorRow);
+    }
+  }
+
+  dos::CellPage page_{};
+  dos::VideoState video_;
+  dos::RenderOptions options_;
+  dos::FrameRenderer renderer_{options_};
+  vt::Screen terminal_;
+};
+
+TEST_P(FrameRendererTest, FirstFrameClearsAndPaintsEveryCell) {
+  DrawTitle();
+  const std::string bytes = Frame();
+  EXPECT_TRUE(bytes.starts_with(kClear));
+  ExpectTerminalShowsPage();
+  RecordProperty("bytes", static_cast<int>(bytes.size()));
+}
+
+TEST_P(FrameRendererTest, UnchangedFrameSendsNothing) {
+  DrawTitle();
+  Frame();
+  EXPECT_EQ(Frame(), "");
+  video_.cursorHidden = false;
+  video_.cursorColumn = 30;
+  video_.cursorRow = 12;
+  Frame();
+  EXPECT_EQ(Frame(), "");
+  ExpectTerminalShowsPage();
+}
+
+TEST_P(FrameRendererTest, ChangedCellsAloneAreSent) {
+  DrawTitle();
+  Frame();
+  Put(10, 5, "X", 0x01);
+  EXPECT_EQ(Frame(), "\x1b[5;10HX");  // the pen of the last cell drawn still holds
+  Put(11, 5, "Y", 0x4E);
+  EXPECT_EQ(Frame(), "\x1b[93;41mY");  // right where the cursor stopped: no move
+  Put(20, 5, "ab", 0x4E);
+  Put(30, 5, "c", 0x4E);
+  EXPECT_EQ(Frame(), "\x1b[8Cab\x1b[8Cc");
+  ExpectTerminalShowsPage();
+}
+
+TEST_P(FrameRendererTest, AfterTheLastColumnTheCursorIsMovedExplicitly) {
+  DrawTitle();
+  Frame();
+  Put(80, 3, "A", 0x01);
+  Put(1, 4, "B", 0x01);
+  EXPECT_EQ(Frame(), "\x1b[3;80HA\x1b[4HB");
+  Put(80, 6, "C", 0x01);
+  Frame();
+  Put(78, 6, "D", 0x01);  // back on the same row, where a relative move would guess
+  Frame();
+  Put(80, 7, "E", 0x01);
+  video_.cursorHidden = false;
+  video_.cursorColumn = 1;
+  video_.cursorRow = 8;
+  EXPECT_EQ(Frame(), "\x1b[7;80HE\x1b[8H\x1b[?25h");
+  ExpectTerminalShowsPage();
+}
+
+TEST_P(FrameRendererTest, CursorIsShownAndHiddenOnlyOnChange) {
+  DrawTitle();
+  Frame();
+  video_.cursorHidden = false;
+  video_.cursorColumn = 5;
+  video_.cursorRow = 3;
+  EXPECT_EQ(Frame(), "\x1b[3;5H\x1b[?25h");
+  video_.cursorColumn = 6;
+  EXPECT_EQ(Frame(), "\x1b[C");
+  video_.cursorColumn = 2;
+  EXPECT_EQ(Frame(), "\x1b[4D");
+  video_.cursorRow = 20;
+  EXPECT_EQ(Frame(), "\x1b[20;2H");
+  video_.cursorHidden = true;
+  EXPECT_EQ(Frame(), "\x1b[?25l");
+  EXPECT_EQ(Frame(), "");
+  video_.cursorHidden = false;
+  EXPECT_EQ(Frame(), "\x1b[?25h");
+  ExpectTerminalShowsPage();
+}
+
+TEST_P(FrameRendererTest, TwentyFourRowsLeaveOutRow25) {
+  Use({.rows = 24});
+  DrawTitle();
+  Frame();
+  ExpectTerminalShowsPage();
+  Put(1, 25, "row 25", 0x4F);
+  EXPECT_EQ(Frame(), "");
+  video_.cursorHidden = false;
+  video_.cursorColumn = 1;
+  video_.cursorRow = 25;
+  EXPECT_EQ(Frame(), "");  // no row to show it on: it stays hidden
+  video_.cursorRow = 24;
+  EXPECT_EQ(Frame(), "\x1b[24H\x1b[?25h");
+  video_.cursorRow = 25;
+  EXPECT_EQ(Frame(), "\x1b[?25l");
+  ExpectTerminalShowsPage();
+}
+
+TEST_P(FrameRendererTest, HighlightMoveInAMenuIsSmall) {
+  page_.fill(MakeCell(0xB1, 0x17));
+  const char* items[] = {" Start the game          ", " Pilots                  ",
+                         " Missions                ", " About                   ",
+                         " Quit                    "};
+  for (int i = 0; i < 5; ++i) {
+    Put(27, 8 + i, "\xBA", 0x1F);
+    Put(28, 8 + i, items[i], 0x1F);
+    Put(28 + 1, 8 + i, std::string(1, items[i][1]), 0x1E);  // the hot key
+    Put(53, 8 + i, "\xBA", 0x1F);
+  }
+  const auto highlight = [this](int row, bool on) {
+    for (int column = 28; column <= 52; ++column) {
+      auto& cell = page_[static_cast<std::size_t>(dos::CellIndex(column, row))];
+      const std::uint8_t attribute =
+          on ? (column == 29 ? 0x74 : 0x70) : (column == 29 ? 0x1E : 0x1F);
+      cell = MakeCell(dos::CellChar(cell), attribute);
+    }
+  };
+  highlight(9, true);
+  video_.cursorHidden = true;
+  Frame();
+  highlight(9, false);
+  highlight(10, true);
+  const std::string bytes = Frame();
+  EXPECT_LT(bytes.size(), 200u);
+  ExpectTerminalShowsPage();
+  RecordProperty("bytes", static_cast<int>(bytes.size()));
+}
+
+TEST_P(FrameRendererTest, SwitchingBlinkRepaintsEverything) {
+  page_.fill(MakeCell('*', 0x9E));
+  video_.blinkOff = false;
+  Frame();
+  ExpectTerminalShowsPage();
+  video_.blinkOff = true;
+  EXPECT_TRUE(Frame().starts_with(kClear));
+  ExpectTerminalShowsPage();
+}
+
+TEST_P(FrameRendererTest, InvalidateRepaintsAScrambledTerminal) {
+  DrawTitle();
+  Frame();
+  terminal_.Feed("\x1b[5;5H\x1b[0;31;42mgarbage\x1b[25;1H");
+  if (GetParam() > dos::kScreenColumns) terminal_.Feed("\x1b[9;81Hbeyond");
+  renderer_.Invalidate();
+  Frame();
+  ExpectTerminalShowsPage();
+  for (int column = dos::kScreenColumns + 1; column <= GetParam(); ++column) {
+    EXPECT_EQ(terminal_.At(column, 9).glyph, U' ');
+    EXPECT_EQ(terminal_.At(column, 9).pen, vt::kDefaultPen);
+  }
+}
+
+TEST_P(FrameRendererTest, AsciiOnTheLinuxConsole) {
+  Use({.utf8 = false, .linuxConsole = true});
+  DrawTitle();
+  Put(1, 1, "\xC9\xCD\xBB\x10\x82", 0x1F);
+  const std::string bytes = Frame();
+  for (const char byte : bytes) EXPECT_LT(static_cast<unsigned char>(byte), 0x80);
+  ExpectTerminalShowsPage();
+}
+
+TEST_P(FrameRendererTest, NoticeThenTheFullScreenAgain) {
+  DrawTitle();
+  Frame();
+  terminal_.Feed(renderer_.Notice("too small"));
+  EXPECT_EQ(terminal_.At(1, 1).glyph, U't');
+  EXPECT_EQ(terminal_.At(9, 1).glyph, U'l');
+  EXPECT_EQ(terminal_.At(1, 12).glyph, U' ');
+  EXPECT_FALSE(terminal_.CursorVisible());
+  EXPECT_TRUE(Frame().starts_with(kClear));
+  ExpectTerminalShowsPage();
+}
+
+TEST_P(FrameRendererTest, LeavingPutsTheCursorAtTheTextCursor) {
+  DrawTitle();
+  Frame();
+  video_.cursorColumn = 1;
+  video_.cursorRow = 3;
+  EXPECT_EQ(renderer_.Leave(video_), "\x1b[0m\x1b[?25h\x1b[3H");
+
+  Use({.rows = 24});
+  Frame();
+  video_.cursorColumn = 4;
+  video_.cursorRow = 25;
+  const std::string bytes = renderer_.Leave(video_);
+  EXPECT_EQ(bytes, "\x1b[0m\x1b[?25h\x1b[24;4H\n");
+  terminal_.Feed(bytes);
+  EXPECT_EQ(terminal_.Scrolls(), 1);  // the terminal scrolls as the PC's screen had
+  EXPECT_EQ(terminal_.CursorRow(), 24);
+  EXPECT_EQ(terminal_.CursorColumn(), 4);
+
+  renderer_.Notice("too small");
+  EXPECT_EQ(renderer_.Leave(video_), "\x1b[0m\x1b[?25h\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(TerminalWidths, FrameRendererTest, ::testing::Values(80, 100),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::to_string(info.param) + "Columns";
+                         });
+
+TEST(RowsShownTest, TheScreenNeeds80By24) {
+  EXPECT_EQ(dos::RowsShown(80, 25), 25);
+  EXPECT_EQ(dos::RowsShown(200, 60), 25);
+  EXPECT_EQ(dos::RowsShown(80, 24), 24);
+  EXPECT_EQ(dos::RowsShown(79, 25), 0);
+  EXPECT_EQ(dos::RowsShown(120, 23), 0);
+  EXPECT_EQ(dos::RowsShown(0, 0), 25);  // a terminal that does not tell
+}
+
+}  // namespace

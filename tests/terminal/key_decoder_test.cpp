@@ -1,0 +1,151 @@
+#include "platform/terminal/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dos::KeyDecoder;
+using dos::KeyPress;
+using Keys = std::vector<KeyPress>;
+
+constexpr KeyPress kEsc{27, 0};
+constexpr KeyPress Key(char c) { return {static_cast<std::uint8_t>(c), 0}; }
+constexpr KeyPress Extended(std::uint8_t scan) { return {0, scan}; }
+constexpr KeyPress kUp = Extended(72), kDown = Extended(80), kLeft = Extended(75),
+                   kRight = Extended(77);
+constexpr KeyPress kHome = Extended(71), kEnd = Extended(79), kPgUp = Extended(73),
+                   kPgDn = Extended(81);
+constexpr KeyPress kIns = Extended(82), kDel = Extended(83);
+constexpr KeyPress F(int n) { return Extended(static_cast<std::uint8_t>(58 + n)); }
+
+struct SequenceCase {
+  const char* name;
+  std::string bytes;
+  Keys keys;
+};
+
+const SequenceCase kSequences[] = {
+    {"xterm arrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {kUp, kDown, kRight, kLeft}},
+    {"application arrows", "\x1bOA\x1bOB\x1bOC\x1bOD", {kUp, kDown, kRight, kLeft}},
+    {"home and end", "\x1b[H\x1b[F\x1bOH\x1bOF", {kHome, kEnd, kHome, kEnd}},
+    {"VT220 keys",
+     "\x1b[1~\x1b[2~\x1b[3~\x1b[4~\x1b[5~\x1b[6~\x1b[7~\x1b[8~",
+     {kHome, kIns, kDel, kEnd, kPgUp, kPgDn, kHome, kEnd}},
+    {"F1-F4 SS3", "\x1bOP\x1bOQ\x1bOR\x1bOS", {F(1), F(2), F(3), F(4)}},
+    {"F1-F5 tilde", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~", {F(1), F(2), F(3), F(4), F(5)}},
+    {"F6-F10 tilde", "\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~", {F(6), F(7), F(8), F(9), F(10)}},
+    {"Linux console F1-F5", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", {F(1), F(2), F(3), F(4), F(5)}},
+    {"modifiers", "\x1b[1;5A\x1b[5;5~\x1b[1;2P\x1b[3;3~\x1bO5C", {kUp, kPgUp, F(1), kDel, kRight}},
+    {"controls", "\r\n\x7f\b\t", {Key(13), Key(13), Key(8), Key(8), Key(9)}},
+    {"letters and other controls",
+     std::string("aZ \x01\x00", 5),
+     {Key('a'), Key('Z'), Key(' '), Key(1)}},
+    {"UTF-8 with a code page glyph",
+     "\xC3\xA9\xE2\x96\x91\xE2\x95\x94\xC3\x9F",
+     {Key('\x82'), Key('\xB0'), Key('\xC9'), Key('\xE1')}},
+    {"UTF-8 without one", "\xE2\x82\xAC\xF0\x9F\x98\x80", {}},
+    // ♪ ← ⌂: typed, they must not become Enter, Esc and Backspace
+    {"pictures of controls are not controls", "\xE2\x99\xAA\xE2\x86\x90\xE2\x8C\x82", {}},
+    {"invalid UTF-8", "\xFF\x80\xC0\xAF\xE0\x80\x80\xED\xA0\x80\xF4\x90\x80\x80", {}},
+    {"broken UTF-8 then a letter",
+     std::string("\xC3") + "A",
+     {Key('A')}},
+    {"unknown tilde keys", "\x1b[99~\x1b[200~\x1b[23~", {}},
+    {"private forms", "\x1b[<0;3;4M\x1b[?1;2c", {}},
+    {"unknown finals", "\x1bOz\x1b[[Z\x1b[1;5E\x1bO~", {}},
+    {"overlong parameters", "\x1b[" + std::string(100, '1') + "~", {}},
+    {"ESC before a byte that starts no sequence", "\x1bx\x1b\r", {kEsc, Key('x'), kEsc, Key(13)}},
+    {"ESC ESC", "\x1b\x1b[A", {kEsc, kUp}},
+    {"sequence broken by a control", "\x1b[1\r\x1bO\t", {Key(13), Key(9)}},
+};
+
+class SequenceTest : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(SequenceTest, WholeAndByteByByte) {
+  const SequenceCase& c = GetParam();
+  // A letter after the case proves that nothing of it was swallowed or left pending.
+  Keys expected = c.keys;
+  expected.push_back(Key('z'));
+
+  KeyDecoder whole;
+  EXPECT_EQ(whole.Feed(c.bytes + "z", 0), expected);
+  EXPECT_EQ(whole.Deadline(), std::nullopt);
+
+  KeyDecoder split;
+  Keys keys;
+  for (const char byte : c.bytes + "z") {
+    const Keys some = split.Feed(std::string(1, byte), 10);
+    keys.insert(keys.end(), some.begin(), some.end());
+  }
+  EXPECT_EQ(keys, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyDecoder, SequenceTest, ::testing::ValuesIn(kSequences),
+                         [](const ::testing::TestParamInfo<SequenceCase>& info) {
+                           std::string name;
+                           for (const char c : std::string(info.param.name)) {
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           }
+                           return name;
+                         });
+
+TEST(KeyDecoderTest, LoneEscIsTheEscKeyOnceTheDelayPasses) {
+  KeyDecoder decoder;
+  EXPECT_EQ(decoder.Feed("\x1b", 1000), Keys{});
+  EXPECT_EQ(decoder.Deadline(), 1050);
+  EXPECT_EQ(decoder.Expire(1049), Keys{});
+  EXPECT_EQ(decoder.Expire(1050), Keys{kEsc});
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  EXPECT_EQ(decoder.Expire(2000), Keys{});
+}
+
+TEST(KeyDecoderTest, EscapeDelayDecidesBetweenEscAndASequence) {
+  KeyDecoder quick;
+  EXPECT_EQ(quick.Feed("\x1b", 0), Keys{});
+  EXPECT_EQ(quick.Feed("[A", 49), Keys{kUp});
+
+  KeyDecoder late;
+  EXPECT_EQ(late.Feed("\x1b", 0), Keys{});
+  EXPECT_EQ(late.Feed("[A", 50), (Keys{kEsc, Key('['), Key('A')}));
+
+  KeyDecoder patient(300);
+  EXPECT_EQ(patient.Feed("\x1b", 0), Keys{});
+  EXPECT_EQ(patient.Deadline(), 300);
+  EXPECT_EQ(patient.Feed("OB", 299), Keys{kDown});
+
+  KeyDecoder immediate(0);
+  EXPECT_EQ(immediate.Feed("\x1b", 0), Keys{kEsc});
+  EXPECT_EQ(immediate.Feed("\x1b[D", 0),
+            Keys{kLeft});  // what arrives together still belongs together
+}
+
+TEST(KeyDecoderTest, IncompleteSequenceIsDroppedAfterHalfASecond) {
+  KeyDecoder decoder;
+  EXPECT_EQ(decoder.Feed("\x1b[1;5", 0), Keys{});
+  EXPECT_EQ(decoder.Deadline(), 500);
+  EXPECT_EQ(decoder.Feed("A", 499), Keys{kUp});
+
+  EXPECT_EQ(decoder.Feed("\x1b[1;", 1000), Keys{});
+  EXPECT_EQ(decoder.Expire(1500), Keys{});
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  EXPECT_EQ(decoder.Feed("5A", 1600), (Keys{Key('5'), Key('A')}));
+}
+
+TEST(KeyDecoderTest, IncompleteUtf8IsDroppedAfterHalfASecond) {
+  KeyDecoder decoder;
+  EXPECT_EQ(decoder.Feed("\xE2\x96", 0), Keys{});
+  EXPECT_EQ(decoder.Deadline(), 500);
+  EXPECT_EQ(decoder.Feed("\x92", 100), Keys{Key('\xB1')});
+
+  EXPECT_EQ(decoder.Feed("\xE2\x96", 1000), Keys{});
+  EXPECT_EQ(decoder.Feed("\x92"
+                         "a",
+                         1500),
+            Keys{Key('a')});
+}
+
+}  // namespace
