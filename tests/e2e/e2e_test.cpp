@@ -1,0 +1,265 @@
+// The real program in a real terminal: what it draws, how keys move it, how it leaves the
+// terminal and the game directory.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/expected_screens.h"
+#include "tests/e2e/process.h"
+#include "tests/e2e/scratch_dir.h"
+#include "tests/e2e/screen_match.h"
+#include "tests/e2e/tmux_session.h"
+
+namespace {
+
+using e2e::Screen;
+using e2e::TmuxSession;
+using namespace std::chrono_literals;
+
+constexpr const char* kProgram = VAZIZIR_MAIN_PATH;
+const std::string kGuard = "\xFF";
+constexpr const char* kGuardText = "Please start VAZIZIR.BAT to run this program.";
+constexpr int kVersionOffset = 879696;
+
+std::vector<std::string> SttyFlags(const std::string& stty) {
+  std::string words = stty;
+  std::replace(words.begin(), words.end(), ';', ' ');
+  std::istringstream in(words);
+  return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+// A line discipline a shell can go on with: the program's raw mode is gone.
+testing::AssertionResult Cooked(const std::string& stty) {
+  const std::vector<std::string> flags = SttyFlags(stty);
+  for (const char* flag : {"icanon", "echo", "isig", "icrnl", "opost", "onlcr"}) {
+    if (std::find(flags.begin(), flags.end(), flag) == flags.end()) {
+      return testing::AssertionFailure() << "no " << flag << " in:\n" << stty;
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+// The last colour change of a run, so a program that leaves yellow behind shows up.
+std::string LastSgr(const std::string& raw) {
+  std::string last;
+  for (std::size_t at = raw.find("\x1b["); at != std::string::npos; at = raw.find("\x1b[", at + 1)) {
+    std::size_t end = at + 2;
+    while (end < raw.size() && !(raw[end] >= 0x40 && raw[end] <= 0x7E)) ++end;
+    if (end < raw.size() && raw[end] == 'm') last = raw.substr(at, end - at + 1);
+  }
+  return last;
+}
+
+// VAZIZIR.DAT as a run from an empty directory leaves it: no pilot ("---"), every mission
+// ("*"), the main menu's line, no resume.
+std::string SettingsBytes(int menuLine) {
+  std::string bytes = std::string("\x03---\x01*") + std::string(7, '\0');
+  bytes += static_cast<char>(menuLine);
+  bytes += '\0';
+  return bytes;
+}
+
+std::string GameExecutable(std::string_view versionText) {
+  return std::string(kVersionOffset, '\0') + std::string(versionText) + std::string(64, '\0');
+}
+
+class E2eTest : public testing::Test {
+ protected:
+  std::unique_ptr<TmuxSession> Start(std::vector<std::string> args) const {
+    args.insert(args.begin(), kProgram);
+    return std::make_unique<TmuxSession>(e2e::Launch{args, game.path(), {"LANG=C.UTF-8"}});
+  }
+
+  // A first start with the version check skipped, up to the main menu.
+  std::unique_ptr<TmuxSession> StartAtMenu() const {
+    auto session = Start({kGuard, "-I"});
+    EXPECT_TRUE(ShowsScreen(*session, e2e::MainMenuScreen(1)));
+    return session;
+  }
+
+  e2e::ScratchDir game{"game"};
+};
+
+TEST_F(E2eTest, FirstStartShowsTitleScreenAndMainMenu) {
+  auto session = Start({kGuard, "-I"});
+  ASSERT_TRUE(ShowsScreen(*session, e2e::MainMenuScreen(1)));
+  const e2e::Cursor cursor = session->CursorState();
+  EXPECT_FALSE(cursor.visible);
+  EXPECT_EQ(session->Format("#{alternate_on}"), "0") << "the program draws on the terminal's own screen";
+  EXPECT_FALSE(game.Exists("VAZIZIR.DAT")) << "the settings are written only at the end";
+}
+
+TEST_F(E2eTest, KeysMoveTheHighlightPastTheRules) {
+  struct Step {
+    std::vector<std::string> keys;
+    int line;
+  };
+  const Step steps[] = {
+      {{"Down", "Down"}, 4},  // two keys in one write; the second skips the rule below line 2
+      {{"Up"}, 2},            // back over the rule
+      {{"End"}, 7},
+      {{"Home"}, 1},
+      {{"C-Down"}, 2},  // a modifier form counts as the plain key
+  };
+  auto session = StartAtMenu();
+  for (const Step& step : steps) {
+    session->SendKeys(step.keys);
+    EXPECT_TRUE(ShowsScreen(*session, e2e::MainMenuScreen(step.line))) << "after " << step.keys.front();
+  }
+}
+
+TEST_F(E2eTest, EscEndsTheRunAndLeavesTheTerminalSane) {
+  auto session = StartAtMenu();
+  session->SendKeys({"End"});
+  ASSERT_TRUE(ShowsScreen(*session, e2e::MainMenuScreen(7)));
+  session->SendKeys({"Escape"});
+  const auto exit = session->WaitForExit();
+  ASSERT_TRUE(exit) << session->Capture().Dump();
+  EXPECT_EQ(exit->code, 0);
+
+  EXPECT_TRUE(SameCells(session->Capture(), e2e::FarewellScreen()));
+  const e2e::Cursor cursor = session->CursorState();
+  EXPECT_TRUE(cursor.visible);
+  EXPECT_EQ(cursor.column, 1);
+  EXPECT_EQ(cursor.row, 22);
+  EXPECT_EQ(exit->sttyAfter, exit->sttyBefore) << "the terminal modes are restored as found";
+  EXPECT_TRUE(Cooked(exit->sttyAfter));
+  const std::string sgr = LastSgr(session->RawOutput());
+  EXPECT_TRUE(sgr == "\x1b[0m" || sgr == "\x1b[m") << "colours left set by " << testing::PrintToString(sgr);
+
+  ASSERT_TRUE(game.Exists("VAZIZIR.DAT"));
+  EXPECT_EQ(game.Read("VAZIZIR.DAT"), SettingsBytes(7));
+}
+
+TEST_F(E2eTest, SecondStartHighlightsTheLineTheFirstLeft) {
+  {
+    auto first = StartAtMenu();
+    first->SendKeys({"Down", "Down"});
+    ASSERT_TRUE(ShowsScreen(*first, e2e::MainMenuScreen(4)));
+    first->SendKeys({"Escape"});
+    const auto exit = first->WaitForExit();
+    ASSERT_TRUE(exit);
+    ASSERT_EQ(exit->code, 0);
+  }
+  auto second = Start({kGuard, "-I"});
+  EXPECT_TRUE(ShowsScreen(*second, e2e::MainMenuScreen(4)));
+}
+
+// Started by hand, the program says so in plain text at the cursor and touches nothing else:
+// not the screen above, not the colours, not the terminal modes, not the game directory.
+TEST_F(E2eTest, LaunchGuardPrintsPlainTextOnly) {
+  const std::vector<std::vector<std::string>> cases{
+      {},
+      {"-I"},
+      {"\xC3\xBF"},  // character 255 in UTF-8 is not the byte
+      {"\xFF\xFF"},
+      {"-I", kGuard},
+  };
+  Screen expected;
+  e2e::Put(expected, 1, 1, "keep this line", e2e::kDefaultColours);
+  e2e::Put(expected, 1, 3, kGuardText, e2e::kDefaultColours);
+  for (const std::vector<std::string>& args : cases) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    std::vector<std::string> argv{"/bin/sh", "-c", "printf 'keep this line\\n'; exec \"$@\"", "sh", kProgram};
+    argv.insert(argv.end(), args.begin(), args.end());
+    TmuxSession session(e2e::Launch{argv, game.path(), {"LANG=C.UTF-8"}});
+    const auto exit = session.WaitForExit();
+    ASSERT_TRUE(exit) << session.Capture().Dump();
+    EXPECT_EQ(exit->code, 0);
+    EXPECT_TRUE(SameCells(session.Capture(), expected));
+    const e2e::Cursor cursor = session.CursorState();
+    EXPECT_TRUE(cursor.visible);
+    EXPECT_EQ(cursor.column, 1);
+    EXPECT_EQ(cursor.row, 5);
+    const std::string raw = session.RawOutput();
+    EXPECT_NE(raw.find(kGuardText), std::string::npos) << "the output was recorded";
+    EXPECT_TRUE(std::all_of(raw.begin(), raw.end(), [](char c) { return c == '\r' || c == '\n' || (c >= ' ' && c < 0x7F); }))
+        << testing::PrintToString(raw);
+    EXPECT_EQ(exit->sttyAfter, exit->sttyBefore);
+    EXPECT_FALSE(game.Exists("VAZIZIR.DAT"));
+  }
+}
+
+// Whether the warning comes up depends on the text at a fixed offset of the game's QX.EXE, found
+// under any case of its name.
+TEST_F(E2eTest, VersionCheckDecidesOnTheWarning) {
+  struct Case {
+    const char* what;
+    const char* name;  // nullptr: no game executable
+    std::string contents;
+    bool warns;
+  };
+  const Case cases[] = {
+      {"no QX.EXE", nullptr, "", true},
+      {"version 1.0 in lower case", "qx.exe", GameExecutable("STRATOSPHERIC STRIKE WINGS, v1.0"), false},
+      {"another version", "QX.EXE", GameExecutable("STRATOSPHERIC STRIKE WINGS, v1.1"), true},
+      {"too short for the version text", "QX.EXE", std::string(kVersionOffset + 10, '\0'), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    e2e::ScratchDir dir("game");
+    if (c.name != nullptr) dir.Write(c.name, c.contents);
+    TmuxSession session(e2e::Launch{{kProgram, kGuard}, dir.path(), {"LANG=C.UTF-8"}});
+    EXPECT_TRUE(ShowsScreen(session, c.warns ? e2e::VersionWarningScreen() : e2e::MainMenuScreen(1)));
+  }
+}
+
+TEST_F(E2eTest, EnterAtTheVersionWarningOpensTheMainMenu) {
+  auto session = Start({kGuard});
+  ASSERT_TRUE(ShowsScreen(*session, e2e::VersionWarningScreen()));
+  session->SendKeys({"Enter"});
+  EXPECT_TRUE(ShowsScreen(*session, e2e::MainMenuScreen(1)));
+}
+
+TEST_F(E2eTest, EscAtTheVersionWarningEndsWithTheFarewell) {
+  auto session = Start({kGuard});
+  ASSERT_TRUE(ShowsScreen(*session, e2e::VersionWarningScreen()));
+  session->SendKeys({"Escape"});
+  const auto exit = session->WaitForExit();
+  ASSERT_TRUE(exit) << session->Capture().Dump();
+  EXPECT_EQ(exit->code, 0);
+  EXPECT_TRUE(SameCells(session->Capture(), e2e::FarewellScreen()));
+  EXPECT_TRUE(session->CursorState().visible);
+  EXPECT_EQ(exit->sttyAfter, exit->sttyBefore);
+  ASSERT_TRUE(game.Exists("VAZIZIR.DAT"));
+  EXPECT_EQ(game.Read("VAZIZIR.DAT"), SettingsBytes(1));
+}
+
+// Without a terminal the program refuses in one line on standard error, but only after the launch
+// guard, which still speaks on standard output.
+TEST_F(E2eTest, WithoutATerminal) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    bool oneErrorLine;
+  };
+  const Case cases[] = {
+      {{kGuard, "-I"}, 1, "", true},
+      {{}, 0, std::string("\n") + kGuardText + "\n\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    std::vector<std::string> argv{"/bin/sh", "-c", "cd \"$1\" && shift && exec \"$@\"", "sh", game.path().string(),
+                                  kProgram};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    const e2e::ProcessResult result = e2e::RunProcess(argv, {"LANG=C.UTF-8", "TERM=xterm"}, 10s);
+    EXPECT_EQ(result.status, c.status);
+    std::string out = result.out;
+    std::erase(out, '\r');  // a line end of CR LF or LF alike
+    EXPECT_EQ(out, c.out);
+    if (c.oneErrorLine) {
+      EXPECT_TRUE(result.err.size() > 1 && result.err.find('\n') == result.err.size() - 1) << result.err;
+    } else {
+      EXPECT_EQ(result.err, "");
+    }
+    EXPECT_FALSE(game.Exists("VAZIZIR.DAT"));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+// Whole-screen comparisons that name the cells that differ.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/screen_capture.h"
+#include "tests/e2e/tmux_session.h"
+
+namespace e2e {
+
+testing::AssertionResult SameCells(const Screen& actual, const Screen& expected);
+// Waits until the terminal shows exactly `expected`; on timeout the last capture's differences.
+testing::AssertionResult ShowsScreen(const TmuxSession& session, const Screen& expected,
+                                     std::chrono::milliseconds timeout = kDefaultWait);
+
+}  // namespace e2e
