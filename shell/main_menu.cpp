@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "pilots/pilot_editor.h"
 #include "platform/runtime.h"
 #include "shell/info_screens.h"
 #include "shell/flags.h"
@@ -36,10 +37,14 @@ void AddMenuLines(BoxRef& menu) {
   AddBoxLine(menu, " About", kLineSelectable);
 }
 
-// The pilot and mission editors and the hand-offs join the menu as they are built; until then
-// their lines lead nowhere.
+// The mission editor and the hand-offs join the menu as they are built; until then their lines
+// lead nowhere.
 void RunChoice(std::uint8_t choice) {
-  if (choice == kAbout) ShowAboutBox();
+  switch (choice) {
+    case kPilotCheats: RunPilotEditor(); break;
+    case kAbout: ShowAboutBox(); break;
+    default: break;
+  }
 }
 
 }  // namespace

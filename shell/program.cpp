@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "catalogue/entry_list.h"
 #include "platform/console.h"
 #include "platform/runtime.h"
 #include "shell/info_screens.h"
@@ -26,6 +27,7 @@ void InitializeProgram() {
   LeaveMenus = false;
   ResetPathsAndSettings();
   ResetBoxEngine();
+  ResetEntryList();
   DialogRef.reset();
   VideoRegs = dos::Registers{};
 }

@@ -31,10 +31,6 @@ void EncodeText(SettingsBytes& bytes, std::size_t at, std::size_t width, const s
   std::copy_n(text.begin(), length, bytes.begin() + static_cast<std::ptrdiff_t>(at + 1));
 }
 
-void CheckIo(int error, const std::string& name) {
-  if (error != dos::kOk) dos::FatalIoError(error, name);
-}
-
 }  // namespace
 
 SettingsRecord DecodeSettings(const SettingsBytes& bytes) {
@@ -84,7 +80,7 @@ void SaveSettings() {
   const std::string name = WorkDir + kSettingsName;
   const SettingsBytes bytes = EncodeSettings(Settings);
   dos::File file;
-  CheckIo(file.Create(name), name);
-  CheckIo(file.WriteBlock(bytes.data(), bytes.size()), name);
-  CheckIo(file.Close(), name);
+  dos::CheckIo(file.Create(name), name);
+  dos::CheckIo(file.WriteBlock(bytes.data(), bytes.size()), name);
+  dos::CheckIo(file.Close(), name);
 }

@@ -1,0 +1,14 @@
+// The pilot cheats' one way of changing a file: a few bytes written in place, the outcome shown
+// in a box.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Writes the first count bytes of data at position of the existing file; shows message on
+// success, the disk error box naming the file on failure.
+bool PatchFile(const std::string& fileName, std::int64_t position, int count, const std::string& data,
+               const std::string& message);
+
+// " Disk I/O Error processing " and the file name, kept inside the screen.
+void ShowDiskError(const std::string& fileName);

@@ -1,0 +1,171 @@
+#include "pilots/pilot_editor.h"
+
+#include <algorithm>
+
+#include "catalogue/entry_list.h"
+#include "catalogue/picker.h"
+#include "catalogue/tables.h"
+#include "pilots/patch_file.h"
+#include "pilots/pilot_file.h"
+#include "pilots/pilot_scan.h"
+#include "platform/files/dos_files.h"
+#include "platform/runtime.h"
+#include "shell/file_helpers.h"
+#include "shell/flags.h"
+#include "shell/settings.h"
+#include "ui/box.h"
+#include "ui/dialogs.h"
+#include "ui/text.h"
+
+namespace {
+
+enum class NextStep { BackToActions, BackToPicker, RebuildList, Leave };
+
+enum Action : std::uint8_t { kChooseMission = 1, kRevive = 2, kResetFailures = 3, kDelete = 4 };
+
+constexpr int kListStyle = 2;
+constexpr int kActionStyle = 3;
+constexpr char kTriangle = static_cast<char>(16);
+constexpr const char* kListTitle = " \xF0  Select a pilot";
+constexpr const char* kMissionTitle = " \xF0  Select any mission";
+constexpr const char* kHeader = " nr   name                      mission  status  failed";
+
+std::string& Current() { return EntryList[CurrentEntry]; }
+
+char Column(const std::string& line, int column) {
+  return static_cast<std::size_t>(column) <= line.size() ? line[static_cast<std::size_t>(column - 1)] : ' ';
+}
+
+// At most the first 23 characters of the pilot's name.
+std::string DisplayName() { return TrimSpaces(Current().substr(3, 25)); }
+
+void OpenPilotList(BoxRef& list) {
+  OpenBox(list, 12, 4, 60, kListTitle, kListStyle);
+  AddBoxLine(list, kHeader, kLineAltText);
+  for (int row = 1; row <= std::min<int>(kPickerPage, EntryCount); ++row) AddBoxLine(list, "", kLineText);
+  PollBox(list);
+}
+
+std::uint8_t KindIf(bool selectable) { return selectable ? kLineSelectable : kLineAltText; }
+
+// The lines the pilot's state allows are selectable, the others greyed.
+std::uint8_t ChooseAction() {
+  const std::string& line = Current();
+  const std::string name = DisplayName();
+  const bool hasMission = Column(line, kRosterMissionColumn) != '-';
+  const bool alive = Column(line, kRosterStatusColumn) == '-';
+  const bool hasFailures = Column(line, kRosterFailuresColumn) != '-';
+  const int width = std::max(static_cast<int>(name.size()), 15) + 12;
+  BoxRef actions;
+  OpenBox(actions, 32, 12, 0, " Cheat pilot " + name, kActionStyle);
+  AddBoxLine(actions, FitText(" Select any mission", width) + kTriangle, KindIf(hasMission && alive));
+  AddBoxLine(actions, " Undead pilot", KindIf(!alive));
+  AddBoxLine(actions, " Reset mission failures  ", KindIf(hasFailures && alive));
+  AddBoxLine(actions, " Delete pilot ...", kLineSelectable);
+  std::uint8_t choice = kPollNothing;
+  do {
+    dos::IdleHook();
+    choice = PollBox(actions);
+  } while (choice == kPollNothing);
+  CloseBox(actions, !LeaveMenus);
+  return choice;
+}
+
+NextStep ChooseMission(BoxRef& list) {
+  BoxRef missions;
+  OpenBox(missions, 30, 3, 28, kMissionTitle, kListStyle);
+  for (int row = 1; row <= kPickerPage; ++row) AddBoxLine(missions, "", kLineText);
+  PollBox(missions);
+  const std::string line = Current();
+  const std::uint8_t choice = PickList(CampaignListKind(Column(line, kRosterMissionColumn)),
+                                       TextToInt(line.substr(kRosterMissionNumberColumn - 1, 2)), 30, 3, 28);
+  CloseBox(missions, !LeaveMenus);
+  if (choice == kPollEsc) return NextStep::BackToActions;
+  HideBox(list);
+  if (PatchFile(PilotFileName(line), kMissionIndexAt, 1, std::string(1, static_cast<char>(choice - 1)),
+                "pilot file modified")) {
+    Current().replace(kRosterMissionNumberColumn - 1, 2, TwoDigits(choice));
+  }
+  return NextStep::RebuildList;
+}
+
+NextStep Revive(BoxRef& list) {
+  HideBox(list);
+  if (PatchFile(PilotFileName(Current()), kPilotStatusAt, 1, std::string(1, '\x01'), "Your pilot is back alive")) {
+    Current().replace(kRosterStatusColumn - 1, 6, StatusText(kAlive));
+  }
+  return NextStep::RebuildList;
+}
+
+NextStep ResetFailures(BoxRef& list) {
+  HideBox(list);
+  if (PatchFile(PilotFileName(Current()), kFailureCountAt, 1, std::string(1, '\0'), "Your failures have been reset")) {
+    Current()[kRosterFailuresColumn - 1] = '-';
+  }
+  return NextStep::RebuildList;
+}
+
+bool StillThere(const std::string& fileName) {
+  dos::SearchRec found;
+  return dos::FindFirst(fileName, dos::kArchive, found) == dos::kOk;
+}
+
+NextStep DeletePilot(BoxRef& list) {
+  const std::string name = DisplayName();
+  if (!ConfirmBox(name, "Delete this pilot ?")) return NextStep::BackToPicker;
+  const std::string fileName = PilotFileName(Current());
+  DeleteFileIfExists(fileName);
+  HideBox(list);
+  // A file that could not be erased (read-only, say) stays in the list and is reported, rather
+  // than vanishing from the list while it is still on the disk.
+  if (StillThere(fileName)) {
+    ShowDiskError(fileName);
+    return NextStep::RebuildList;
+  }
+  MessageBox("Pilot \"" + name + "\" deleted");
+  RemoveEntry(CurrentEntry);
+  return NextStep::RebuildList;
+}
+
+NextStep RunAction(BoxRef& list) {
+  switch (ChooseAction()) {
+    case kChooseMission: return ChooseMission(list);
+    case kRevive: return Revive(list);
+    case kResetFailures: return ResetFailures(list);
+    case kDelete: return DeletePilot(list);
+    default: return NextStep::BackToPicker;
+  }
+}
+
+// Picks pilots and runs actions until the list must be rebuilt or the user leaves.
+NextStep PickAndAct(BoxRef& list) {
+  NextStep next = NextStep::BackToPicker;
+  do {
+    std::uint8_t choice = CurrentEntry;
+    if (next != NextStep::BackToActions) {
+      choice = PickList(kListPilots, CurrentEntry, 12, 5, 60);
+      Settings.LastPilotId = EntryList[PickedEntry].substr(0, 3);
+    }
+    if (choice == kPollEsc) return NextStep::Leave;
+    CurrentEntry = choice;
+    next = RunAction(list);
+  } while ((next == NextStep::BackToPicker || next == NextStep::BackToActions) && !LeaveMenus);
+  return next;
+}
+
+}  // namespace
+
+void RunPilotEditor() {
+  ScanPilots();
+  for (;;) {
+    if (EntryCount == 0) {
+      MessageBox("No pilots found");
+      return;
+    }
+    BoxRef list;
+    OpenPilotList(list);
+    const NextStep next = PickAndAct(list);
+    CloseBox(list, !LeaveMenus);
+    if (next != NextStep::RebuildList || LeaveMenus) return;
+  }
+}

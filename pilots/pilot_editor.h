@@ -1,0 +1,4 @@
+// The pilot cheats: the roster in a picker, and four changes to the chosen pilot's file.
+#pragma once
+
+void RunPilotEditor();
