@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/files/dos_files.h"
+#include "tests/pilots/pilot_fixture.h"
+#include "tests/support/headless_run.h"
+
+namespace {
+
+using test::HeadlessRun;
+using test::kMarker;
+using test::Pilot;
+namespace key = test::key;
+
+// Screen places of the pilot list, the action box and the mission box.
+constexpr int kListFirstRow = 8;
+constexpr int kListTextColumn = 14;  // column 1 of a roster line stands one further right
+constexpr int kActionFirstRow = 15;
+constexpr int kMissionFirstRow = 6;
+
+class PilotCheatsTest : public ::testing::Test {
+ protected:
+  // A run with -I, main-menu line 1 chosen, then these keys.
+  HeadlessRun& Run(std::initializer_list<dos::ScriptKey> keys) {
+    run_ = std::make_unique<HeadlessRun>(std::vector<std::string>{kMarker, "/I"});
+    run_->Keys({key::Enter});
+    run_->Keys(keys);
+    exitCode_ = run_->Go();
+    return *run_;
+  }
+  // A roster line as the list shows it on row r of the picker.
+  std::string ListRow(int r) const { return run_->Cells(kListFirstRow + r - 1, kListTextColumn + 1, kListTextColumn + 49); }
+  std::uint8_t ActionAttr(int line) const { return run_->Attr(34, kActionFirstRow + line - 1); }
+  void ExpectOnlyByteChanged(const Pilot& before, std::size_t offset, char value) const {
+    std::string expected = test::PilotBytes(before);
+    if (offset < expected.size()) expected[offset] = value;
+    EXPECT_EQ(dir.Read(test::PilotFileName(before)), expected);
+  }
+
+  test::TempDir dir;
+  std::unique_ptr<HeadlessRun> run_;
+  int exitCode_ = 0;
+};
+
+constexpr std::uint8_t kSelectable = 0x8F;
+constexpr std::uint8_t kGreyed = 0x80;
+constexpr std::uint8_t kHighlighted = 0x0F;
+
+struct OfferCase {
+  const char* what;
+  Pilot pilot;
+  std::uint8_t lines[4];
+};
+
+TEST_F(PilotCheatsTest, ActionLinesOfferedByThePilotsState) {
+  const OfferCase cases[] = {
+      {"no mission", {.status = 0}, {kGreyed, kGreyed, kGreyed, kHighlighted}},
+      {"no mission, failures", {.status = 0, .failures = 2}, {kGreyed, kGreyed, kHighlighted, kSelectable}},
+      {"alive", {.status = 1}, {kHighlighted, kGreyed, kGreyed, kSelectable}},
+      {"alive, failures", {.status = 1, .failures = 1}, {kHighlighted, kGreyed, kSelectable, kSelectable}},
+      {"killed, failures", {.status = 3, .failures = 4}, {kGreyed, kHighlighted, kGreyed, kSelectable}},
+      {"missing", {.status = 2}, {kGreyed, kHighlighted, kGreyed, kSelectable}},
+      {"campaign code of a hyphen", {.campaign = "-AB"}, {kGreyed, kGreyed, kGreyed, kHighlighted}},
+  };
+  for (const OfferCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::WritePilot(dir, c.pilot);
+    Run({key::Enter});
+    for (int line = 1; line <= 4; ++line) EXPECT_EQ(ActionAttr(line), c.lines[line - 1]) << "line " << line;
+  }
+}
+
+TEST_F(PilotCheatsTest, ActionBoxNamesThePilotAndPutsTheTriangleAtItsEdge) {
+  test::WritePilot(dir, {.name = "ABCDEFGHIJKLMNOPQRSTUVWXYZ123"});
+  Run({key::Enter});
+  // The title shows the first 23 characters of the name; the box is 13 + 23 wide.
+  EXPECT_EQ(run_->Cells(13, 33, 69), "  Cheat pilot ABCDEFGHIJKLMNOPQRSTUVW");
+  EXPECT_EQ(run_->Cells(15, 34, 69), " Select any mission" + std::string(16, ' ') + "\x10");
+  EXPECT_EQ(ListRow(1).substr(5, 24), "ABCDEFGHIJKLMNOPQRSTUVWX");
+}
+
+TEST_F(PilotCheatsTest, ReviveWritesOneByteAndUpdatesTheList) {
+  const Pilot killed{.id = "007", .status = 3, .failures = 2};
+  test::WritePilot(dir, killed);
+  HeadlessRun& run = Run({key::Enter, key::Enter});
+  EXPECT_EQ(run.Cells(11, 24, 53), "   Your pilot is back alive   ");  // the message at column 24
+  test::WritePilot(dir, killed);
+  Run({key::Enter, key::Enter, key::Enter});
+  ExpectOnlyByteChanged(killed, 3500, '\x01');
+  EXPECT_EQ(ListRow(1).substr(40, 9), "-       2");
+  // Now alive with failures: the mission choice and the reset are offered.
+  Run({key::Enter});
+  EXPECT_EQ(ActionAttr(1), kHighlighted);
+  EXPECT_EQ(ActionAttr(3), kSelectable);
+}
+
+TEST_F(PilotCheatsTest, ResetFailuresWritesZeroAtItsOffset) {
+  const Pilot pilot{.failures = 12};
+  test::WritePilot(dir, pilot);
+  Run({key::Enter, key::Down, key::Enter, key::Enter, key::Esc, key::Esc});
+  EXPECT_EQ(exitCode_, 0);
+  ExpectOnlyByteChanged(pilot, 8072, '\0');
+  EXPECT_EQ(dir.Read("VAZIZIR.DAT").substr(0, 4), "\x03" "001");
+}
+
+struct CampaignCase {
+  std::string campaign;
+  std::string first;
+  std::string last;
+};
+
+TEST_F(PilotCheatsTest, MissionBoxListsThePilotsCampaignFromItsMission) {
+  const CampaignCase cases[] = {
+      {"KYR", " 1. S.O.S.", "35. FANGS OUT"},
+      {"EGY", " 1. HOURGLASS", "40. HOMECOMING"},
+      {"RUS", " 1. TROUBLESHOOTER", "40. LAST TANGO"},
+      {"kyr", " 1. Yeltsin", "50. Sierra Hotel"},
+  };
+  for (const CampaignCase& c : cases) {
+    SCOPED_TRACE(c.campaign);
+    test::WritePilot(dir, {.campaign = c.campaign, .mission = 2});
+    Run({key::Enter, key::Enter});
+    EXPECT_EQ(run_->Cells(kMissionFirstRow, 33, 32 + static_cast<int>(c.first.size())), c.first);
+    EXPECT_EQ(run_->Attr(33, kMissionFirstRow + 2), kHighlighted);  // on the pilot's mission 3
+    Run({key::Enter, key::Enter, key::End});
+    EXPECT_EQ(run_->Cells(kMissionFirstRow + 14, 33, 32 + static_cast<int>(c.last.size())), c.last);
+  }
+}
+
+TEST_F(PilotCheatsTest, ChoosingAMissionWritesItsIndex) {
+  const Pilot pilot{.campaign = "EGY", .mission = 5};
+  test::WritePilot(dir, pilot);
+  Run({key::Enter, key::Enter, key::Home, key::Enter, key::Enter});
+  ExpectOnlyByteChanged(pilot, 3503, '\0');
+  EXPECT_EQ(ListRow(1).substr(31, 6), "EGY 01");
+}
+
+TEST_F(PilotCheatsTest, EscGoesBackOneLevelAndWritesNothing) {
+  const Pilot pilot{.campaign = "KYR", .mission = 5};
+  test::WritePilot(dir, pilot);
+  Run({key::Enter, key::Enter, key::Esc});  // Esc in the mission box: the action box again
+  EXPECT_EQ(ActionAttr(1), kHighlighted);
+  Run({key::Enter, key::Esc});  // Esc in the action box: the picker
+  EXPECT_EQ(run_->Attr(kListTextColumn, kListFirstRow), kHighlighted);
+  EXPECT_EQ(run_->Attr(34, kActionFirstRow), 0x01);
+  Run({key::Esc});  // Esc in the picker: the main menu on line 1
+  EXPECT_EQ(run_->Attr(5, 5), kHighlighted);
+  EXPECT_EQ(dir.Read("PLT001.P"), test::PilotBytes(pilot));
+}
+
+TEST_F(PilotCheatsTest, DeletingAsksFirstAndKeepsThePickerNearby) {
+  const auto writeThree = [this] {
+    for (const char* id : {"001", "002", "003"}) test::WritePilot(dir, {.id = id, .name = std::string("P") + id});
+  };
+  writeThree();
+  Run({key::Down, key::Enter, key::End, key::Enter, key::Char('n')});  // declined
+  EXPECT_TRUE(dir.Exists("PLT002.P"));
+  EXPECT_EQ(run_->Attr(kListTextColumn, kListFirstRow + 1), kHighlighted);
+
+  Run({key::Down, key::Enter, key::End, key::Enter, key::Char('y')});
+  EXPECT_EQ(run_->Cells(11, 26, 53), "    Pilot \"P002\" deleted    ");
+  writeThree();
+  Run({key::Down, key::Enter, key::End, key::Enter, key::Char('y'), key::Enter});
+  EXPECT_FALSE(dir.Exists("PLT002.P"));
+  EXPECT_EQ(ListRow(1).substr(0, 3), "001");
+  EXPECT_EQ(ListRow(2).substr(0, 3), "003");
+  EXPECT_EQ(run_->Attr(kListTextColumn, kListFirstRow + 1), kHighlighted);  // on the pilot that followed
+
+  writeThree();
+  std::remove("PLT002.P");
+  Run({key::Down, key::Enter, key::End, key::Enter, key::Char('Y'), key::Enter});  // the last one
+  EXPECT_FALSE(dir.Exists("PLT003.P"));
+  EXPECT_EQ(run_->Attr(kListTextColumn, kListFirstRow), kHighlighted);  // on the pilot before it
+}
+
+TEST_F(PilotCheatsTest, DeletingTheOnlyPilotEndsWithNoPilotsFound) {
+  test::WritePilot(dir, {});
+  Run({key::Enter, key::End, key::Enter, key::Char('y'), key::Enter});
+  EXPECT_EQ(run_->Cells(11, 30, 50), "   No pilots found   ");
+  test::WritePilot(dir, {});
+  Run({key::Enter, key::End, key::Enter, key::Char('y'), key::Enter, key::Enter});
+  EXPECT_EQ(run_->Attr(5, 5), kHighlighted);  // back in the main menu
+}
+
+// A file that turns read-only after the scan cannot be erased; the erase failing is how the
+// deletion meets it, so the fault hook stands in for the change behind the program's back.
+TEST_F(PilotCheatsTest, PilotWhoseFileCannotBeErasedStaysAndTheFailureIsShown) {
+  const Pilot pilot{};
+  test::WritePilot(dir, pilot);
+  dos::InjectFault(dos::FileOp::Erase, 1, dos::kAccessDenied);
+  Run({key::Enter, key::End, key::Enter, key::Char('y')});
+  EXPECT_EQ(run_->Cells(11, 33, 68), "  Disk I/O Error processing PLT001.P");
+  EXPECT_EQ(run_->Attr(33, 11), 0x4F);
+  dos::ClearFaults();
+  dos::InjectFault(dos::FileOp::Erase, 1, dos::kAccessDenied);
+  Run({key::Enter, key::End, key::Enter, key::Char('y'), key::Enter});
+  dos::ClearFaults();
+  EXPECT_EQ(dir.Read("PLT001.P"), test::PilotBytes(pilot));
+  EXPECT_EQ(ListRow(1).substr(0, 13), "001  Maverick");
+}
+
+TEST_F(PilotCheatsTest, PatchOnAFileGoneSinceTheScanShowsTheDiskError) {
+  test::WritePilot(dir, {.status = 4});
+  // The scan's open is the first; the patch's the second.
+  dos::InjectFault(dos::FileOp::Open, 2, dos::kFileNotFound, "PLT001");
+  Run({key::Enter, key::Enter});
+  EXPECT_EQ(run_->Cells(11, 33, 68), "  Disk I/O Error processing PLT001.P");
+  dos::ClearFaults();
+  dos::InjectFault(dos::FileOp::Open, 2, dos::kFileNotFound, "PLT001");
+  Run({key::Enter, key::Enter, key::Enter});
+  dos::ClearFaults();
+  EXPECT_EQ(ListRow(1).substr(40, 6), "busted");  // the line is left as it was
+  EXPECT_EQ(run_->Attr(kListTextColumn, kListFirstRow), kHighlighted);
+}
+
+TEST_F(PilotCheatsTest, FailedWriteChangesNothing) {
+  const Pilot pilot{.status = 3};
+  test::WritePilot(dir, pilot);
+  dos::InjectFault(dos::FileOp::Write, 1, dos::kDiskWriteError, "PLT001");
+  Run({key::Enter, key::Enter, key::Enter});
+  dos::ClearFaults();
+  EXPECT_EQ(dir.Read("PLT001.P"), test::PilotBytes(pilot));
+  EXPECT_EQ(ListRow(1).substr(40, 3), "KIA");
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "pilots/pilot_scan.h"
+
+#include <gtest/gtest.h>
+
+#include "catalogue/entry_list.h"
+#include "shell/settings.h"
+#include "ui/dialogs.h"
+#include "tests/pilots/pilot_fixture.h"
+#include "tests/support/screen_fixture.h"
+
+namespace {
+
+class PilotScanTest : public test::ScreenFixture {
+ protected:
+  PilotScanTest() {
+    GameDir.clear();
+    WorkDir.clear();
+  }
+  // The exit code of a scan that stops the program, or -1 when it finishes.
+  int Scan() {
+    try {
+      ScanPilots();
+    } catch (const dos::HeadlessHalt& halt) {
+      return halt.code;
+    }
+    return -1;
+  }
+  std::vector<std::string> Ids() const {
+    std::vector<std::string> ids;
+    for (int i = 1; i <= EntryCount; ++i) ids.push_back(EntryList[static_cast<std::size_t>(i)].substr(0, 3));
+    return ids;
+  }
+  test::TempDir dir;
+};
+
+TEST_F(PilotScanTest, OnlyNamesOfTheFormPltNnnDotPAreListed) {
+  for (const char* name : {"PLT12.P", "PLT1234.P", "PLTXYZ.P", "plt007.p", "PLT008.PP", "XLT009.P", "PLT010.M"}) {
+    dir.Write(name, test::PilotBytes({}));
+  }
+  dir.MakeDir("PLT011.P");
+  EXPECT_EQ(Scan(), -1);
+  EXPECT_EQ(Ids(), (std::vector<std::string>{"007", "XYZ"}));
+}
+
+TEST_F(PilotScanTest, SortedByNameFromColumnFourAndStartingOnTheLastPilot) {
+  test::WritePilot(dir, {.id = "001", .name = "Zulu"});
+  test::WritePilot(dir, {.id = "002", .name = "Alpha"});
+  test::WritePilot(dir, {.id = "003", .name = "Mike"});
+  test::WritePilot(dir, {.id = "004", .name = "alpha"});
+  Settings.LastPilotId = "003";
+  EXPECT_EQ(Scan(), -1);
+  EXPECT_EQ(Ids(), (std::vector<std::string>{"002", "003", "001", "004"}));
+  EXPECT_EQ(CurrentEntry, 2);
+  Settings.LastPilotId = "---";
+  Scan();
+  EXPECT_EQ(CurrentEntry, 1);
+}
+
+TEST_F(PilotScanTest, AtMostTwoHundredInSearchOrder) {
+  for (int i = 0; i < 201; ++i) {
+    char id[4];
+    std::snprintf(id, sizeof id, "%03d", i);
+    test::WritePilot(dir, {.id = id, .name = "Same"});
+  }
+  EXPECT_EQ(Scan(), -1);
+  EXPECT_EQ(EntryCount, 200);
+  const std::vector<std::string> ids = Ids();
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), "200"), 0);
+}
+
+TEST_F(PilotScanTest, ShortOrReadOnlyPilotFileStopsTheProgram) {
+  test::WritePilot(dir, {.size = 8122});
+  EXPECT_EQ(Scan(), -1);
+  EXPECT_EQ(EntryCount, 1);
+
+  test::WritePilot(dir, {.id = "002", .size = 8121});
+  EXPECT_EQ(Scan(), 100);
+  EXPECT_EQ(console.standardError, "Runtime error 100: disk read error (PLT002.P)\n");
+
+  std::remove("PLT002.P");
+  test::WritePilot(dir, {.id = "003"});
+  dir.MakeReadOnly("PLT003.P");
+  EXPECT_EQ(Scan(), 5);
+}
+
+TEST_F(PilotScanTest, WaitBoxComesAndGoesAndNoPilotsLeavesCurrentOnOne) {
+  EXPECT_EQ(Scan(), -1);
+  EXPECT_EQ(EntryCount, 0);
+  EXPECT_EQ(CurrentEntry, 1);
+  EXPECT_EQ(DialogRef, nullptr);
+}
+
+}  // namespace
