@@ -156,4 +156,17 @@ int Rename(std::string_view oldName, std::string_view newName) {
   return std::rename(oldPath.c_str(), newPath.c_str()) == 0 ? kOk : HostFailure(errno);
 }
 
+int ReplaceFile(std::string_view newFile, std::string_view target) {
+  if (const int error = TakeFault(FileOp::Replace, newFile, target); error != kOk) return error;
+  std::string newPath;
+  HostEntry entry;
+  if (const int error = FindExisting(newFile, newPath, entry); error != kOk) return error;
+  if (entry.directory) return kAccessDenied;
+  std::string targetPath;
+  if (const int error = FindNewPlace(target, targetPath); error != kOk) return error;
+  // One rename over the old name: at every moment the target is either the old file or the new
+  // one, never missing.
+  return std::rename(newPath.c_str(), targetPath.c_str()) == 0 ? kOk : HostFailure(errno);
+}
+
 }  // namespace dos

@@ -64,6 +64,9 @@ class File {
 
 int Erase(std::string_view dosName);                          // 2 missing, 5 read-only or a directory
 int Rename(std::string_view oldName, std::string_view newName);  // 2 old missing, 5 new exists
+// Puts newFile in the place of target in one step, target replaced if it exists: 2 newFile
+// missing, 5 target read-only or a directory, 3 a directory on the way missing.
+int ReplaceFile(std::string_view newFile, std::string_view target);
 
 // Find first / find next. Only attribute 0x20 (archive, i.e. regular files) is searched for.
 struct SearchRec {
@@ -86,7 +89,7 @@ int FindNext(SearchRec& rec);                                                // 
 int MapName(std::string_view dosName, std::string& hostPath);
 
 // Fault injection for tests.
-enum class FileOp { Open, Create, Seek, Read, Write, ReadLine, WriteLine, Close, Erase, Rename, FindFirst, FindNext };
+enum class FileOp { Open, Create, Seek, Read, Write, ReadLine, WriteLine, Close, Erase, Rename, Replace, FindFirst, FindNext };
 // From now on, the nth call (1 = the next one) of op on a file whose DOS name contains
 // nameContains (empty: any file) fails with error and has no effect.
 void InjectFault(FileOp op, int nth, int error, std::string_view nameContains = {});

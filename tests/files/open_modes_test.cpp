@@ -16,7 +16,7 @@ namespace {
 
 using files_test::ScratchDirTest;
 
-enum class Action { OpenExisting, OpenText, Create, Erase, RenameFrom, RenameTo };
+enum class Action { OpenExisting, OpenText, Create, Erase, RenameFrom, RenameTo, ReplaceFrom, ReplaceOnto };
 
 struct ModeRow {
   Action action;
@@ -44,6 +44,8 @@ class OpenModesTest : public ScratchDirTest, public ::testing::WithParamInterfac
       case Action::Erase: return dos::Erase(dosName);
       case Action::RenameFrom: return dos::Rename(dosName, "FRESH.DAT");
       case Action::RenameTo: return dos::Rename("RW.DAT", dosName);
+      case Action::ReplaceFrom: return dos::ReplaceFile(dosName, "FRESH.DAT");
+      case Action::ReplaceOnto: return dos::ReplaceFile("RW.DAT", dosName);
     }
     return -1;
   }
@@ -91,6 +93,12 @@ constexpr ModeRow kModeRows[] = {
     {Action::RenameTo, "rw.dat", dos::kAccessDenied},
     {Action::RenameTo, "SUB", dos::kAccessDenied},
     {Action::RenameTo, "NODIR\\FRESH.DAT", dos::kPathNotFound},
+    {Action::ReplaceFrom, "NONE.DAT", dos::kFileNotFound},
+    {Action::ReplaceFrom, "SUB", dos::kAccessDenied},
+    {Action::ReplaceOnto, "RO.DAT", dos::kAccessDenied},
+    {Action::ReplaceOnto, "ro.dat", dos::kAccessDenied},
+    {Action::ReplaceOnto, "SUB", dos::kAccessDenied},
+    {Action::ReplaceOnto, "NODIR\\FRESH.DAT", dos::kPathNotFound},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, OpenModesTest, ::testing::ValuesIn(kModeRows));
 
@@ -115,6 +123,18 @@ TEST_F(FileOperationsTest, SuccessfulOperationsChangeTheHost) {
 
   EXPECT_EQ(dos::Erase("new.dat"), dos::kOk);
   EXPECT_FALSE(Exists("NEW.DAT"));
+}
+
+TEST_F(FileOperationsTest, ReplaceTakesTheOldNameAsTheHostSpeltIt) {
+  Write("mission.m", "old");
+  Write("__0ZOZED.M~~", "new");
+  EXPECT_EQ(dos::ReplaceFile("__0ZOZED.M~~", "MISSION.M"), dos::kOk);
+  EXPECT_EQ(Read("mission.m"), "new");
+  EXPECT_FALSE(Exists("__0ZOZED.M~~"));
+  EXPECT_FALSE(Exists("MISSION.M"));  // no second file beside the lower-case one
+  Write("TEMP.M~~", "fresh");
+  EXPECT_EQ(dos::ReplaceFile("TEMP.M~~", "NEWONE.M"), dos::kOk);
+  EXPECT_EQ(Read("NEWONE.M"), "fresh");
 }
 
 // The fd the host hands out next: the lowest free one.
