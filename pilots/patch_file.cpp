@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "platform/files/dos_files.h"
-#include "platform/runtime.h"
-#include "shell/flags.h"
-#include "ui/box.h"
+#include "platform/screen.h"
+#include "ui/dialogs.h"
 
 namespace {
 
-constexpr int kBoxRow = 10;
 constexpr int kErrorColumn = 32;
 constexpr int kErrorStyle = 4;
 constexpr int kSuccessStyle = 6;
@@ -18,16 +16,6 @@ constexpr std::string_view kErrorText = " Disk I/O Error processing ";
 // at column 2 spans columns 1 to 80.
 constexpr int kWidestLine = 74;
 constexpr std::string_view kCutMark = "...";
-
-void ShowOneLineBox(int x, const std::string& line, int style) {
-  BoxRef box;
-  OpenBox(box, x, kBoxRow, 0, "", style);
-  AddBoxLine(box, line, kLineAltText);
-  do {
-    dos::IdleHook();
-  } while (PollBox(box) == kPollNothing);
-  CloseBox(box, !LeaveMenus);
-}
 
 // With a long developer directory the box moves left, and if that is not enough the name loses
 // its beginning, so the file's own name stays readable.
@@ -45,7 +33,7 @@ std::string ErrorLine(const std::string& fileName) {
 void ShowDiskError(const std::string& fileName) {
   const std::string line = ErrorLine(fileName);
   const int x = std::min(kErrorColumn, dos::kScreenColumns - 4 - static_cast<int>(line.size()));
-  ShowOneLineBox(x, line, kErrorStyle);
+  ShowLineBox(x, line, kErrorStyle);
 }
 
 bool PatchFile(const std::string& fileName, std::int64_t position, int count, const std::string& data,
@@ -67,6 +55,6 @@ bool PatchFile(const std::string& fileName, std::int64_t position, int count, co
     ShowDiskError(fileName);
     return false;
   }
-  ShowOneLineBox(36 - static_cast<int>(message.size()) / 2, " " + message + " ", kSuccessStyle);
+  ShowLineBox(36 - static_cast<int>(message.size()) / 2, " " + message + " ", kSuccessStyle);
   return true;
 }

@@ -31,6 +31,16 @@ void MessageBox(const std::string& message) {
   CloseBox(DialogRef, !LeaveMenus);
 }
 
+void ShowLineBox(int column, const std::string& line, int style) {
+  BoxRef box;
+  OpenBox(box, column, 10, 0, "", style);
+  AddBoxLine(box, line, kLineAltText);
+  do {
+    dos::IdleHook();
+  } while (PollBox(box) == kPollNothing);
+  CloseBox(box, !LeaveMenus);
+}
+
 bool ConfirmBox(const std::string& first, const std::string& second) {
   OpenBox(DialogRef, 0, 12, 0, "", kConfirmStyle);
   AddBoxLine(DialogRef, "", kLineText);
