@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "missions/mission_editor.h"
 #include "pilots/pilot_editor.h"
 #include "platform/runtime.h"
 #include "shell/info_screens.h"
@@ -37,11 +38,11 @@ void AddMenuLines(BoxRef& menu) {
   AddBoxLine(menu, " About", kLineSelectable);
 }
 
-// The mission editor and the hand-offs join the menu as they are built; until then their lines
-// lead nowhere.
+// The hand-offs join the menu as they are built; until then their lines lead nowhere.
 void RunChoice(std::uint8_t choice) {
   switch (choice) {
     case kPilotCheats: RunPilotEditor(); break;
+    case kCustomMissions: RunMissionEditor(); break;
     case kAbout: ShowAboutBox(); break;
     default: break;
   }

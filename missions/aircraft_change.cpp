@@ -1,0 +1,106 @@
+#include "missions/aircraft_change.h"
+
+#include <deque>
+
+#include "catalogue/entry_list.h"
+#include "catalogue/picker.h"
+#include "catalogue/tables.h"
+#include "missions/mission_lines.h"
+#include "platform/files/dos_files.h"
+#include "platform/runtime.h"
+#include "shell/file_helpers.h"
+#include "shell/settings.h"
+#include "ui/dialogs.h"
+#include "ui/text.h"
+
+namespace {
+
+constexpr std::size_t kWindowLines = 15;
+constexpr int kPickStyle = 2;
+constexpr int kSuccessStyle = 6;
+constexpr const char* kTitle = " \xF0  Select an aircraft";
+constexpr std::string_view kModified = "Mission file modified";
+
+bool EndsWithDigit(const std::string& text) { return !text.empty() && text.back() >= '0' && text.back() <= '9'; }
+
+void WriteOrStop(dos::File& file, const std::string& line, const std::string& name) {
+  dos::CheckIo(file.WriteLine(line), name);
+}
+
+// The type line nearest before the player line, within the window, names the new code; false
+// when there is none.
+bool ReplaceTypeBefore(std::deque<std::string>& window, int row) {
+  for (std::size_t i = window.size() - 1; i-- > 0;) {
+    const std::size_t at = UpperText(window[i]).find("TYPE");
+    if (at == std::string::npos) continue;
+    window[i] = window[i].substr(0, at + 5) + std::string(AircraftCodes[static_cast<std::size_t>(row - 1)]) + ".PT";
+    return true;
+  }
+  return false;
+}
+
+// Copies the mission file to the temporary file through a window of its last 15 lines, so that
+// the player's type line can still be changed when the player line comes; every "SELECTPLANE"
+// line goes. Whether the player's type line was found.
+bool RewriteMission(const std::string& missionName, const std::string& tempName, int row) {
+  dos::File temp;
+  dos::CheckIo(temp.Create(tempName), tempName);
+  dos::File mission;
+  dos::CheckIo(mission.OpenText(missionName), missionName);
+  std::deque<std::string> window;
+  bool pending = true;
+  while (!mission.AtEnd()) {
+    std::string line;
+    dos::CheckIo(mission.ReadLine(line), missionName);
+    if (window.size() == kWindowLines) {
+      WriteOrStop(temp, window.front(), tempName);
+      window.pop_front();
+    }
+    if (IsBareKeyword(line, "SELECTPLANE")) continue;
+    window.push_back(line);
+    if (pending && IsPlayerLine(line) && window.size() > 1 && ReplaceTypeBefore(window, row)) pending = false;
+  }
+  for (const std::string& line : window) WriteOrStop(temp, line, tempName);
+  dos::CheckIo(mission.Close(), missionName);
+  dos::CheckIo(temp.Close(), tempName);
+  return !pending;
+}
+
+}  // namespace
+
+int AircraftStartRow(const std::string& entry) {
+  std::string shown = TrimSpaces(entry.substr(9, 9));
+  if (shown.find_first_of("0123456789") != std::string::npos) {
+    while (!EndsWithDigit(shown)) shown.pop_back();
+  }
+  shown = UpperText(ReplaceAll(RemoveChar(shown, '-'), "/A", ""));
+  const int row = AircraftRow(shown);
+  return row == 0 ? 1 : row;
+}
+
+ListResult ChangePlayerAircraft(BoxRef& list) {
+  BoxRef box;
+  OpenBox(box, 30, 3, 33, kTitle, kPickStyle);
+  for (int i = 0; i < kPickerPage; ++i) AddBoxLine(box, "", kLineText);
+  PollBox(box);
+  std::string& entry = EntryList[CurrentEntry];
+  const int start = AircraftStartRow(entry);
+  const std::uint8_t row = PickList(kListAircraft, start, 30, 3, 33);
+  CloseBox(box, true);
+  if (row == kPollEsc || row == start) return ListResult::BackToList;
+
+  HideBox(list);
+  const std::string fileName = MissionFileName(entry);
+  const std::string missionName = GameDir + fileName;
+  const std::string tempName = GameDir + kTempMissionName;
+  // The temporary file is written whole first and then takes the mission file's place in one
+  // step, so a failure at any point leaves the mission file as it was.
+  if (!RewriteMission(missionName, tempName, row) || dos::ReplaceFile(tempName, missionName) != dos::kOk) {
+    DeleteFileIfExists(tempName);
+    ShowProcessingError(fileName);
+    return ListResult::RefreshList;
+  }
+  entry.replace(kEntryAircraftColumn - 1, 8, AircraftNames[static_cast<std::size_t>(row - 1)].substr(0, 8));
+  ShowLineBox(36 - static_cast<int>(kModified.size()) / 2, " " + std::string(kModified) + " ", kSuccessStyle);
+  return ListResult::RefreshList;
+}

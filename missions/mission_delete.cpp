@@ -1,0 +1,40 @@
+#include "missions/mission_delete.h"
+
+#include "catalogue/entry_list.h"
+#include "platform/files/dos_files.h"
+#include "shell/file_helpers.h"
+#include "shell/settings.h"
+#include "ui/dialogs.h"
+
+namespace {
+
+bool StillThere(const std::string& name) {
+  dos::SearchRec found;
+  return dos::FindFirst(name, dos::kArchive, found) == dos::kOk;
+}
+
+}  // namespace
+
+ListResult DeleteMission(BoxRef& list) {
+  const std::string entry = EntryList[CurrentEntry];
+  const std::string name = MissionName(entry);
+  const std::string fileName = MissionFileName(entry);
+  const bool withBriefing = HasBriefing(entry);
+  if (!ConfirmBox(name, withBriefing ? "Delete this mission/briefing ?" : "Delete this mission ?")) {
+    return ListResult::BackToList;
+  }
+  DeleteFileIfExists(GameDir + fileName);
+  if (withBriefing) DeleteFileIfExists(GameDir + fileName + "T");
+  HideBox(list);
+  // The list stays true to the disk: a mission file that could not be erased keeps its entry,
+  // and whichever file is left over is named.
+  const bool missionLeft = StillThere(GameDir + fileName);
+  if (missionLeft || (withBriefing && StillThere(GameDir + fileName + "T"))) {
+    ShowProcessingError(missionLeft ? fileName : fileName + "T");
+    if (missionLeft) return ListResult::RefreshList;
+  } else {
+    MessageBox(withBriefing ? "Mission/briefing deleted" : "Mission deleted");
+  }
+  RemoveEntry(CurrentEntry);
+  return ListResult::RefreshList;
+}

@@ -1,0 +1,7 @@
+// The deletion of a mission, with its briefing file when it counts as having one.
+#pragma once
+
+#include "missions/mission_entry.h"
+#include "ui/box.h"
+
+ListResult DeleteMission(BoxRef& list);

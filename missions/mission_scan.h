@@ -1,0 +1,5 @@
+// The scan of the game directory for custom missions, and the reading rules of a mission file
+// and its briefing file.
+#pragma once
+
+void ScanMissions();
