@@ -11,6 +11,7 @@
 #include "missions/mission_scan.h"
 #include "platform/runtime.h"
 #include "shell/flags.h"
+#include "shell/hand_off.h"
 #include "shell/settings.h"
 #include "ui/box.h"
 #include "ui/dialogs.h"
@@ -60,12 +61,21 @@ std::uint8_t ChooseModifyAction() {
   return choice;
 }
 
-// Editing goes through the hand-off to the editor, which the companion runs; until it is there
-// the two edit lines lead nowhere.
+// The editor runs through the hand-off: the list goes off the screen, the flags unwind every
+// box, and the next start comes back into this list on the same mission.
+ListResult EditFile(BoxRef& list, const std::string& fileName) {
+  HideBox(list);
+  EditorHandOff(fileName);
+  return ListResult::BackToList;
+}
+
 ListResult ModifyMission(BoxRef& list) {
+  const std::string fileName = MissionFileName(EntryList[CurrentEntry]);
   switch (ChooseModifyAction()) {
     case kSelectAircraft: return ChangePlayerAircraft(list);
     case kCreateBriefing: return CreateDefaultBriefing(list);
+    case kEditBriefing: return EditFile(list, fileName + "T");
+    case kEditMission: return EditFile(list, fileName);
     case kDeleteMission: return DeleteMission(list);
     default: return ListResult::BackToList;
   }

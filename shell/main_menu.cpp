@@ -7,6 +7,7 @@
 #include "platform/runtime.h"
 #include "shell/info_screens.h"
 #include "shell/flags.h"
+#include "shell/hand_off.h"
 #include "shell/settings.h"
 #include "shell/version_probe.h"
 #include "ui/box.h"
@@ -38,11 +39,12 @@ void AddMenuLines(BoxRef& menu) {
   AddBoxLine(menu, " About", kLineSelectable);
 }
 
-// The hand-offs join the menu as they are built; until then their lines lead nowhere.
 void RunChoice(std::uint8_t choice) {
   switch (choice) {
     case kPilotCheats: RunPilotEditor(); break;
     case kCustomMissions: RunMissionEditor(); break;
+    case kPlay: PlayHandOff(); break;
+    case kReadme: ReadmeHandOff(); break;
     case kAbout: ShowAboutBox(); break;
     default: break;
   }
