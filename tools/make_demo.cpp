@@ -1,19 +1,49 @@
 // Writes a demo game directory, made entirely by the project: a stand-in for the game's
-// executable that carries the release's version text, so the utility starts without a warning.
+// executable that carries the release's version text, so the utility starts without a warning,
+// and a roster of pilots on which every cheat can be tried. Only these files are written; a run
+// writes them anew, and leaves anything else in the directory alone.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
+
+#include "tools/pilot_file_bytes.h"
 
 namespace {
 
 constexpr std::size_t kVersionOffset = 879696;
 constexpr const char* kVersionText = "STRATOSPHERIC STRIKE WINGS, v1.0";
 
+using pilots::PilotFile;
+
+// One pilot for each state the roster can show, so a newcomer meets every cheat both offered
+// and greyed. Status: 0 no current mission, 1 alive, 2 missing, 3 killed, 4 busted, 5 and up
+// unknown. Campaigns: the first letter K, E or R, and any other.
+const std::vector<PilotFile> kDemoPilots = {
+    // id   name                             campaign status mission failures
+    {"001", "Alice Alive",                   "KAM",   1,     4,      0},   // the mission choice
+    {"002", "Bruno Benched",                 "EBL",   0,     7,      2},   // reset and delete only
+    {"003", "Carla Missing",                 "RCH",   2,     11,     1},   // revive from missing
+    {"004", "Dmitri Downed",                 "ZED",   3,     0,      0},   // revive from killed
+    {"005", "Edda Busted",                   "KAM",   4,     19,     12},  // revive, then reset
+    {"006", "Fritz Unknown",                 "EBL",   5,     2,      0},   // shown as "?"
+    {"007", "Greta Glitch",                  "RCH",   255,   255,    0},   // mission number "56"
+    {"008", "Bartholomew Featherstonehaugh", "EBL",   1,     39,     10},  // no terminator; ":"
+    {"009", "",                              "KAM",   1,     0,      3},   // an empty name
+    {"ACE", "Hannah Ace",                    "RCH",   1,     20,     9},   // an identifier of letters
+};
+
 bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
+}
+
+bool WriteOrComplain(const std::filesystem::path& path, const std::string& bytes) {
+  if (WriteFile(path, bytes)) return true;
+  std::cerr << "vazizir-make-demo: cannot write " << path << "\n";
+  return false;
 }
 
 }  // namespace
@@ -32,9 +62,9 @@ int main(int argc, char** argv) {
   }
   std::string exe(kVersionOffset, '\0');
   exe += kVersionText;
-  if (!WriteFile(dir / "QX.EXE", exe)) {
-    std::cerr << "vazizir-make-demo: cannot write " << (dir / "QX.EXE") << "\n";
-    return 1;
+  if (!WriteOrComplain(dir / "QX.EXE", exe)) return 1;
+  for (const PilotFile& pilot : kDemoPilots) {
+    if (!WriteOrComplain(dir / pilots::PilotFileName(pilot), pilots::PilotFileBytes(pilot))) return 1;
   }
   return 0;
 }
