@@ -1,5 +1,5 @@
-// Pilot files made by the tests: every byte the utility does not own holds a pattern, so a
-// change anywhere but in the byte a cheat writes shows.
+// Pilot files as the tests want them: the project's pilot file maker with defaults that make a
+// plain alive pilot, and any length, for the files too short to be listed.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,7 @@ struct Pilot {
   std::uint8_t status = 1;
   std::uint8_t mission = 0;  // the index, from 0
   std::uint8_t failures = 0;
-  std::size_t size = 8122;
+  std::size_t size = 8122;  // the shortest file that is listed
 };
 
 std::string PilotBytes(const Pilot& pilot);
