@@ -22,9 +22,11 @@ constexpr mode_t kNewFileMode = 0666;
 // The host path and state of a file that must already exist. DOS takes no wildcards here, and
 // a host file that happens to have '*' or '?' in its name is no DOS file.
 int FindExisting(std::string_view dosName, std::string& hostPath, HostEntry& entry) {
-  if (const int error = MapName(dosName, hostPath); error != kOk) return error;
-  if (HasWildcard(dosName)) return kFileNotFound;
-  return StatHost(hostPath, entry);
+  if (HasWildcard(dosName)) {
+    if (const int error = MapName(dosName, hostPath); error != kOk) return error;
+    return kFileNotFound;
+  }
+  return MapExisting(dosName, hostPath, entry);
 }
 
 // The host path a file is to be made at: 5 when something that may not be replaced is there.

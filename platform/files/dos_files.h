@@ -77,7 +77,7 @@ struct SearchRec {
     std::string name;
     std::uint32_t size = 0;
   };
-  std::vector<Match> pending;  // the matches still to come, in order
+  std::vector<Match> pending;  // the matches still to come, the next one last
 };
 constexpr std::uint8_t kArchive = 0x20;
 int FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec);  // 18 none, 3 no directory

@@ -28,9 +28,9 @@ int DriveRoot(char letter, std::string& root) {
 
 // The host name of one component: an exact match, else the byte-wise smallest name that is the
 // same in upper case, so the choice does not depend on the order the host lists a directory in.
-// found keeps the spelling given when there is neither.
-int FindComponent(const std::string& hostDir, std::string_view component, std::string& found) {
-  HostEntry entry;
+// found keeps the spelling given when there is neither. entry is the state of the name found, so
+// that an open need not ask the host again.
+int FindComponent(const std::string& hostDir, std::string_view component, std::string& found, HostEntry& entry) {
   found = component;
   if (StatHost(JoinHostPath(hostDir, component), entry) == kOk) return kOk;
   std::vector<std::string> names;
@@ -43,7 +43,8 @@ int FindComponent(const std::string& hostDir, std::string_view component, std::s
       any = true;
     }
   }
-  return any ? kOk : kFileNotFound;
+  if (!any) return kFileNotFound;
+  return StatHost(JoinHostPath(hostDir, found), entry);
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ int ResolveDirectory(std::string_view dosName, std::string& hostDir, std::string
     // A doubled separator, as a prefix with a trailing backslash plus one more makes, is harmless.
     if (component.empty()) continue;
     std::string found;
-    const int error = FindComponent(hostDir, component, found);
+    HostEntry entry;
+    const int error = FindComponent(hostDir, component, found, entry);
     if (error == kFileNotFound || error == kPathNotFound) return kPathNotFound;
     if (error != kOk) return error;
     hostDir = JoinHostPath(hostDir, found);
@@ -91,17 +93,21 @@ int ResolveDirectory(std::string_view dosName, std::string& hostDir, std::string
   return kOk;
 }
 
-int MapName(std::string_view dosName, std::string& hostPath) {
+int MapExisting(std::string_view dosName, std::string& hostPath, HostEntry& entry) {
   std::string hostDir;
   std::string_view last;
   if (const int error = ResolveDirectory(dosName, hostDir, last); error != kOk) return error;
   std::string found(last);
-  if (!last.empty()) {
-    const int error = FindComponent(hostDir, last, found);
-    if (error != kOk && error != kFileNotFound) return error;
-  }
+  int error = kFileNotFound;
+  if (!last.empty()) error = FindComponent(hostDir, last, found, entry);
   hostPath = JoinHostPath(hostDir, found);
-  return kOk;
+  return error;
+}
+
+int MapName(std::string_view dosName, std::string& hostPath) {
+  HostEntry entry;
+  const int error = MapExisting(dosName, hostPath, entry);
+  return error == kFileNotFound ? kOk : error;
 }
 
 }  // namespace dos

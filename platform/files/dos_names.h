@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/host_fs.h"
+
 namespace dos {
 
 // DOS upper case: ASCII letters only, codes 128-255 stay as they are.
@@ -13,6 +15,10 @@ bool HasWildcard(std::string_view name);
 // Maps everything before the last separator of dosName to an existing host directory ("" for
 // the current one) and leaves the rest in last. 3 for an unknown drive or a missing directory.
 int ResolveDirectory(std::string_view dosName, std::string& hostDir, std::string_view& last);
+
+// MapName for a file that must be there: kFileNotFound when its last component is not, and the
+// host's state of it otherwise.
+int MapExisting(std::string_view dosName, std::string& hostPath, HostEntry& entry);
 
 std::string JoinHostPath(const std::string& hostDir, std::string_view name);
 

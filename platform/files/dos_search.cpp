@@ -22,11 +22,12 @@ constexpr std::uint32_t DosSize(std::uint64_t size) {
   return static_cast<std::uint32_t>(std::min<std::uint64_t>(size, std::numeric_limits<std::uint32_t>::max()));
 }
 
+// The matches wait in reverse order, so taking the next one is a pop from the back.
 void TakeNextMatch(SearchRec& rec) {
-  rec.name = std::move(rec.pending.front().name);
-  rec.size = rec.pending.front().size;
+  rec.name = std::move(rec.pending.back().name);
+  rec.size = rec.pending.back().size;
   rec.attr = kArchive;
-  rec.pending.erase(rec.pending.begin());
+  rec.pending.pop_back();
 }
 
 }  // namespace
@@ -55,14 +56,14 @@ int FindFirst(std::string_view pattern, std::uint8_t /*attr*/, SearchRec& rec) {
   }
 
   rec.pending.clear();
-  for (auto& [name, size] : matches) rec.pending.push_back({name, size});
+  for (auto it = matches.rbegin(); it != matches.rend(); ++it) rec.pending.push_back({it->first, it->second});
   if (rec.pending.empty()) return kNoMoreFiles;
   TakeNextMatch(rec);
   return kOk;
 }
 
 int FindNext(SearchRec& rec) {
-  const std::string_view next = rec.pending.empty() ? std::string_view{} : rec.pending.front().name;
+  const std::string_view next = rec.pending.empty() ? std::string_view{} : rec.pending.back().name;
   if (const int error = TakeFault(FileOp::FindNext, next); error != kOk) return error;
   if (rec.pending.empty()) return kNoMoreFiles;
   TakeNextMatch(rec);
