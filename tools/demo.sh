@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds vazizir and starts it in a demo game directory that the project generates under the
-# build tree. Extra arguments go to the program (for instance -I).
+# Builds vazizir and starts it, through its companion, in a demo game directory that the
+# project generates under the build tree. Extra arguments go to the program (for instance -I).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh"
@@ -8,4 +8,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 demo="$root/build/demo"
 "$root/build/tools/vazizir-make-demo" "$demo"
 cd "$demo"
-exec "$root/build/vazizir-main" "$(printf '\377')" "$@"
+# There is no game here: the stand-in only says where it would start.
+export VAZIZIR_GAME="${VAZIZIR_GAME:-printf '\nThe game would start here (KYR.BAT in %s).\nPress Enter to go back to vazizir. ' \"\$PWD\"; read -r _}"
+exec "$root/build/vazizir" "$@"

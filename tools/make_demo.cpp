@@ -1,13 +1,15 @@
 // Writes a demo game directory, made entirely by the project: a stand-in for the game's
 // executable that carries the release's version text, so the utility starts without a warning,
-// and a roster of pilots on which every cheat can be tried. Only these files are written; a run
-// writes them anew, and leaves anything else in the directory alone.
+// a roster of pilots on which every cheat can be tried, custom missions for every case of the
+// mission list, the readme and a stand-in for the game's launcher. Only these files are
+// written; a run writes them anew, and leaves anything else in the directory alone.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "tools/demo_texts.h"
 #include "tools/pilot_file_bytes.h"
 
 namespace {
@@ -65,6 +67,12 @@ int main(int argc, char** argv) {
   if (!WriteOrComplain(dir / "QX.EXE", exe)) return 1;
   for (const PilotFile& pilot : kDemoPilots) {
     if (!WriteOrComplain(dir / pilots::PilotFileName(pilot), pilots::PilotFileBytes(pilot))) return 1;
+  }
+  for (const demo::TextFile& file : demo::DemoTextFiles()) {
+    // A file the user made read-only (the readme while the editor shows it) is written anew.
+    std::filesystem::permissions(dir / file.name, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add, error);
+    if (!WriteOrComplain(dir / file.name, demo::DosText(file.lines))) return 1;
   }
   return 0;
 }

@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/companion/companion_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test::Call;
+using test::CompanionTest;
+using test::Env;
+using test::kMarker;
+
+const std::string kReadme =
+    "@ECHO OFF\r\nATTRIB +R VAZIZIR.TXT\r\nCALL EDIT VAZIZIR.TXT\r\nATTRIB -R VAZIZIR.TXT\r\n";
+
+std::string Batch(const std::vector<std::string>& lines) {
+  std::string text = "@ECHO OFF\r\n";
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+bool OwnerWritable(const std::string& path) {
+  return (fs::status(path).permissions() & fs::perms::owner_write) != fs::perms::none;
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST_F(CompanionTest, CarriesOutEveryHandOffAndStartsTheProgramAgainWithTheSameParameters) {
+  dir.Write("abc.m", "mission");
+  HandOffs({Batch({"CALL KYR.BAT"}), Batch({"CALL EDIT ABC.M"}),
+            // The last line has no line end, and still counts.
+            "@ECHO OFF\r\nCALL KYR.BAT\r\nCALL EDIT ABC.M"});
+  // DVQ only as the user's first parameter means developer mode; here it is the fourth.
+  const auto run = Launch({"-I", "two words", "", "DVQ"},
+                          {"VAZIZIR_GAME=" + Recorder("game"), "VISUAL=" + Recorder("edit")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(MainRuns(), std::vector<Call>(4, Call{kMarker, "-I", "two words", "", "DVQ"}));
+  EXPECT_EQ(Calls(), (std::vector<Call>{{"game"}, {"edit", "abc.m"}, {"game"}, {"edit", "abc.m"}}));
+}
+
+TEST_F(CompanionTest, AnyOtherExitCodeEndsTheLauncherWithThatCode) {
+  // Left over from an earlier run: only an exit code 200 may carry it out.
+  dir.Write("VAZIZIR0.BAT", Batch({"CALL KYR.BAT"}));
+  const Env game = {"VAZIZIR_GAME=" + Recorder("game")};
+  for (const int code : {0, 1, 5, 199, 201, 255}) {
+    SCOPED_TRACE(code);
+    HandOffs({}, code);
+    EXPECT_EQ(Launch({}, game).status, code);
+    EXPECT_EQ(MainRuns().size(), 1u);
+    EXPECT_TRUE(Calls().empty());
+  }
+  HandOffs({Batch({"CALL KYR.BAT"})}, 5);
+  EXPECT_EQ(Launch({}, game).status, 5);
+  EXPECT_EQ(MainRuns().size(), 2u);
+  EXPECT_EQ(Calls(), (std::vector<Call>{{"game"}}));
+}
+
+TEST_F(CompanionTest, AttribTogglesTheOwnersWriteBit) {
+  dir.Write("vazizir.txt", "readme");
+  HandOffs({kReadme});
+  ASSERT_EQ(Launch({}, {"VISUAL=" + ModeRecorder()}).status, 0);
+  // Read-only while the editor shows it, writable again afterwards.
+  EXPECT_EQ(Calls(), (std::vector<Call>{{"mode", "vazizir.txt", "-"}}));
+  EXPECT_TRUE(OwnerWritable(Path("vazizir.txt")));
+
+  // Each on its own, so that neither can be a no-op that the other one hides.
+  HandOffs({Batch({"ATTRIB +R VAZIZIR.TXT"}), Batch({"ATTRIB +R VAZIZIR.TXT"})});
+  ASSERT_EQ(Launch({}).status, 0);
+  EXPECT_FALSE(OwnerWritable(Path("vazizir.txt")));
+  HandOffs({Batch({"ATTRIB -R VAZIZIR.TXT"})});
+  ASSERT_EQ(Launch({}).status, 0);
+  EXPECT_TRUE(OwnerWritable(Path("vazizir.txt")));
+}
+
+struct Lookup {
+  const char* what;
+  std::vector<std::string> hostFiles;
+  std::string dosName;
+  std::string expected;
+};
+
+TEST_F(CompanionTest, FindsHostNamesWithoutRegardToCase) {
+  const Lookup cases[] = {
+      {"a lower-case copy", {"abc.m"}, "ABC.M", "abc.m"},
+      {"an exact match before a smaller one", {"Abc.m", "abc.M"}, "abc.M", "abc.M"},
+      {"the byte-wise smallest of several", {"abC.M", "aBc.m", "Abc.m", "abc.M"}, "ABC.M", "Abc.m"},
+      {"a briefing beside its mission", {"abc.m", "abc.mt"}, "ABC.MT", "abc.mt"},
+      {"every directory on the way", {"game/Sub/abc.m"}, "GAME\\SUB\\ABC.M", "game/Sub/abc.m"},
+      {"a doubled separator", {"game/abc.m"}, "GAME\\\\ABC.M", "game/abc.m"},
+  };
+  for (const Lookup& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& file : c.hostFiles) {
+      fs::create_directories(fs::path(Path(file)).parent_path());
+      dir.Write(file, "mission");
+    }
+    HandOffs({Batch({"CALL EDIT " + c.dosName})});
+    const auto run = Launch({}, {"VISUAL=" + Recorder("edit")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Calls(), (std::vector<Call>{{"edit", c.expected}})) << run.err;
+    for (const std::string& file : c.hostFiles) fs::remove_all(Path(fs::path(file).begin()->string()));
+  }
+}
+
+TEST_F(CompanionTest, DeveloperModeTakesTheHandOffFileAndTheMissionFromDriveC) {
+  dir.MakeDir("c/vorsk/kyr/source");
+  dir.Write("c/vorsk/kyr/abc.m", "mission");
+  // Not the developer's hand-off file: it must stay unused.
+  dir.Write("VAZIZIR0.BAT", Batch({"CALL KYR.BAT"}));
+  HandOffs({Batch({"CALL EDIT C:\\VORSK\\KYR\\ABC.M"})}, 0, Path("c/vorsk/kyr/source/vazizir0.bat"));
+  const auto run = Launch({"DVQ", "-I"}, {"VAZIZIR_DRIVE_C=" + Path("c"), "VAZIZIR_GAME=" + Recorder("game"),
+                                          "VISUAL=" + Recorder("edit")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(MainRuns(), std::vector<Call>(2, Call{kMarker, "DVQ", "-I"}));
+  EXPECT_EQ(Calls(), (std::vector<Call>{{"edit", Path("c/vorsk/kyr/abc.m")}}));
+}
+
+TEST_F(CompanionTest, FileNamesReachTheEditorByteForByteAndRunNothing) {
+  const std::vector<std::string> names = {
+      "$(touch PWNED).M", "`touch PWNED`.M", "A;touch PWNED.M", "A|touch PWNED.M", "A&&touch PWNED.M",
+      "50%.M", "%1.M", "IT'S \"Q\".MT", "\"$1\".M", "TWO  SPACES .M", "*.M", "$HOME.M", "~X.M", "-X.M"};
+  std::vector<std::string> lines = {"CALL KYR.BAT"};
+  std::vector<Call> expected;
+  for (const std::string& name : names) {
+    dir.Write(name, "mission");
+    lines.push_back("CALL EDIT " + name);
+    // A leading "-" would make the editor take the name for an option.
+    expected.push_back({"edit", name == "-X.M" ? "./-X.M" : name});
+  }
+  lines.push_back("ATTRIB +R $(touch PWNED).M");
+  HandOffs({Batch(lines)});
+  // The game's own command line is the one thing a shell reads: it shows that touch is there
+  // to be found, so a missing PWNED means nothing was injected, not that touch was missing.
+  const auto run = Launch({}, {"VAZIZIR_GAME=touch CONTROL", "VISUAL=" + Recorder("edit")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(dir.Exists("CONTROL"));
+  EXPECT_FALSE(dir.Exists("PWNED"));
+  EXPECT_EQ(Calls(), expected);
+  EXPECT_FALSE(OwnerWritable(Path("$(touch PWNED).M")));
+}
+
+struct EditorChoice {
+  const char* what;
+  Env env;
+  Call expected;
+};
+
+TEST_F(CompanionTest, OpensTheFileInVisualElseEditorElseVi) {
+  dir.Write("abc.m", "mission");
+  Script("path/vi", "exec " + Path("tools/record") + " vi \"$@\"\n");
+  const EditorChoice cases[] = {
+      {"VISUAL before EDITOR", {"VISUAL=" + Recorder("visual"), "EDITOR=" + Recorder("editor")}, {"visual", "abc.m"}},
+      {"an empty VISUAL", {"VISUAL=", "EDITOR=" + Recorder("editor")}, {"editor", "abc.m"}},
+      {"neither", {}, {"vi", "abc.m"}},
+  };
+  for (const EditorChoice& c : cases) {
+    SCOPED_TRACE(c.what);
+    HandOffs({Batch({"CALL EDIT ABC.M"})});
+    EXPECT_EQ(Launch({}, c.env).status, 0);
+    EXPECT_EQ(Calls(), (std::vector<Call>{c.expected}));
+  }
+}
+
+struct GameChoice {
+  const char* what;
+  Env env;
+  std::vector<std::string> hostFiles;
+  Call expected;
+};
+
+TEST_F(CompanionTest, StartsTheGameWithVazizirGameElseDosbox) {
+  Script("path/dosbox", "exec " + Path("tools/record") + " dosbox \"$@\"\n");
+  const GameChoice cases[] = {
+      {"VAZIZIR_GAME before dosbox", {"VAZIZIR_GAME=" + Recorder("game")}, {"KYR.BAT"}, {"game"}},
+      {"dosbox", {}, {"KYR.BAT"}, {"dosbox", "KYR.BAT", "-exit"}},
+      {"dosbox and the host's spelling", {}, {"kyr.bat"}, {"dosbox", "kyr.bat", "-exit"}},
+  };
+  for (const GameChoice& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& file : c.hostFiles) dir.Write(file, "@qx\r\n");
+    HandOffs({Batch({"CALL KYR.BAT"})});
+    EXPECT_EQ(Launch({}, c.env).status, 0);
+    EXPECT_EQ(Calls(), (std::vector<Call>{c.expected}));
+    for (const std::string& file : c.hostFiles) fs::remove(Path(file));
+  }
+}
+
+struct Trouble {
+  const char* what;
+  std::vector<std::string> hostFiles;
+  std::vector<std::string> lines;
+  Env env;
+  std::vector<std::string> message;  // parts the message must name
+  bool waits;
+};
+
+TEST_F(CompanionTest, TroubleWithALineGivesAMessageAndTheHandOffGoesOn) {
+  const Trouble cases[] = {
+      {"no VAZIZIR.TXT", {}, {"ATTRIB +R VAZIZIR.TXT", "CALL EDIT VAZIZIR.TXT", "ATTRIB -R VAZIZIR.TXT"},
+       {"VISUAL=" + Recorder("edit")}, {"VAZIZIR.TXT"}, true},
+      {"an editor that is not there", {"abc.m"}, {"CALL EDIT ABC.M"},
+       {"EDITOR=" + Path("no-such-editor")}, {"VISUAL", "EDITOR", "no-such-editor"}, true},
+      {"an editor that is no program", {"abc.m"}, {"CALL EDIT ABC.M"},
+       {"VISUAL=" + Path("abc.m")}, {"VISUAL", "EDITOR"}, true},
+      {"a missing directory", {}, {"CALL EDIT NODIR\\ABC.M"}, {"VISUAL=" + Recorder("edit")}, {"NODIR"}, true},
+      {"a missing file keeps its spelling", {"game/abc.m"}, {"CALL EDIT GAME\\NEW.M"},
+       {"VISUAL=" + Recorder("edit")}, {"game/NEW.M"}, true},
+      {"drive C not set up", {}, {"CALL EDIT C:\\VORSK\\KYR\\ABC.M"}, {"VISUAL=" + Recorder("edit")},
+       {"VAZIZIR_DRIVE_C"}, true},
+      {"no game command and no dosbox", {"KYR.BAT"}, {"CALL KYR.BAT"}, {}, {"VAZIZIR_GAME"}, true},
+      {"a game command that is not there", {}, {"CALL KYR.BAT"}, {"VAZIZIR_GAME=" + Path("no-such-game")},
+       {"VAZIZIR_GAME"}, true},
+      {"ATTRIB of a missing file", {}, {"ATTRIB +R NONE.M", "ATTRIB -R NONE.M"}, {}, {"NONE.M"}, false},
+  };
+  for (const Trouble& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& file : c.hostFiles) {
+      fs::create_directories(fs::path(Path(file)).parent_path());
+      dir.Write(file, "x");
+    }
+    dir.Write("GOON.M", "x");
+    std::vector<std::string> lines = c.lines;
+    // Still carried out after the trouble: the hand-off went on.
+    lines.push_back("ATTRIB +R GOON.M");
+    HandOffs({Batch(lines)});
+    const auto run = Launch({}, c.env);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(MainRuns().size(), 2u);
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_FALSE(OwnerWritable(Path("GOON.M")));
+    for (const std::string& part : c.message) EXPECT_NE(run.err.find(part), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Press Enter") != std::string::npos, c.waits) << run.err;
+    fs::permissions(Path("GOON.M"), fs::perms::owner_write, fs::perm_options::add);
+    for (const std::string& file : c.hostFiles) fs::remove_all(Path(fs::path(file).begin()->string()));
+  }
+}
+
+TEST_F(CompanionTest, UnknownLinesAreWarnedAboutAndSkipped) {
+  dir.Write("abc.m", "mission");
+  const std::vector<std::string> unknown = {
+      "ECHO $(touch PWNED)", "call kyr.bat", "CALL KYR.BAT ", "CALL EDIT", "CALL EDIT ",
+      "DEL *.*",             "ATTRIB +H ABC.M", "CALL EDITABC.M", "touch PWNED"};
+  std::vector<std::string> lines = unknown;
+  lines.push_back("CALL KYR.BAT");
+  HandOffs({Batch(lines)});
+  const auto run = Launch({}, {"VAZIZIR_GAME=" + Recorder("game"), "VISUAL=" + Recorder("edit")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(Calls(), (std::vector<Call>{{"game"}}));
+  EXPECT_FALSE(dir.Exists("PWNED"));
+  EXPECT_EQ(Count(run.err, "warning"), static_cast<int>(unknown.size())) << run.err;
+  for (const std::string& line : unknown) EXPECT_NE(run.err.find(line), std::string::npos) << line;
+}
+
+TEST_F(CompanionTest, GameAndEditorReadTheLaunchersInputNotTheHandOffFile) {
+  // Swallows its whole input and notes whether descriptor 3 (the launcher's batch file) is open.
+  Script("tools/greedy", "{ printf '%s\\n' greedy \"$1\"; cat; if (: <&3) 2>/dev/null; then echo fd3; fi;"
+                         " echo --end--; } >> " + Path("calls.log") + "\n");
+  dir.Write("a.m", "mission");
+  dir.Write("b.m", "mission");
+  HandOffs({Batch({"CALL EDIT A.M", "CALL KYR.BAT", "CALL EDIT B.M"})});
+  const auto run = Launch({}, {"VISUAL=" + Path("tools/greedy"), "VAZIZIR_GAME=" + Path("tools/greedy") + " game"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(Calls(), (std::vector<Call>{{"greedy", "a.m"}, {"greedy", "game"}, {"greedy", "b.m"}}));
+}
+
+TEST_F(CompanionTest, AnInterruptMeantForTheGameLeavesTheLauncherRunning) {
+  dir.Write("abc.m", "mission");
+  HandOffs({Batch({"CALL KYR.BAT", "CALL EDIT ABC.M"})}, 0);
+  // As a Ctrl-C at the terminal would: the game's shell is a child of the launcher.
+  const auto run = Launch({}, {"VAZIZIR_GAME=kill -INT $PPID", "VISUAL=" + Recorder("edit")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(MainRuns().size(), 2u);
+  EXPECT_EQ(Calls(), (std::vector<Call>{{"edit", "abc.m"}}));
+}
+
+TEST_F(CompanionTest, FindsTheProgramBesideTheRealScript) {
+  dir.MakeDir("elsewhere");
+  fs::create_symlink(Path("bin/vazizir"), Path("elsewhere/vazizir"));
+  HandOffs({}, 7);
+  EXPECT_EQ(LaunchAs(Path("elsewhere/vazizir"), {"x"}).status, 7);
+  EXPECT_EQ(MainRuns(), (std::vector<Call>{{kMarker, "x"}}));
+
+  dir.MakeDir("alone");
+  fs::copy_file(Path("bin/vazizir"), Path("alone/vazizir"));
+  const auto alone = LaunchAs(Path("alone/vazizir"), {});
+  EXPECT_EQ(alone.status, 127);
+  EXPECT_NE(alone.err.find("vazizir-main"), std::string::npos);
+}
+
+}  // namespace
