@@ -1,0 +1,247 @@
+#include "missions/aircraft_change.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/files/dos_files.h"
+#include "tests/missions/mission_fixture.h"
+
+namespace {
+
+using test::DosText;
+using test::ToRow;
+namespace key = test::key;
+
+constexpr int kYak141 = 82;
+constexpr const char* kTemp = "__0ZOZED.M~~";
+const std::string kModified = " Mission file modified ";
+const std::string kFailed = " Error processing ABC.M  ";
+constexpr int kModifiedColumn = 28;  // the box at column 26
+constexpr int kFailedColumn = 34;    // the box at column 32
+
+// Enter on the first mission and on " Select any aircraft", then these keys in the aircraft
+// picker.
+std::vector<dos::ScriptKey> InPicker(std::vector<dos::ScriptKey> keys) {
+  keys.insert(keys.begin(), {key::Enter, key::Enter});
+  return keys;
+}
+
+std::vector<dos::ScriptKey> Choose(int row) {
+  std::vector<dos::ScriptKey> keys = InPicker(ToRow(row));
+  keys.push_back(key::Enter);
+  return keys;
+}
+
+std::vector<std::string> Fillers(int n) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= n; ++i) lines.push_back("  WAYPOINT " + std::to_string(i));
+  return lines;
+}
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> lines;
+  for (const auto& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+  return lines;
+}
+
+class AircraftChangeTest : public test::EditorRunTest {};
+
+struct RewriteCase {
+  const char* what;
+  std::string mission;
+  std::vector<std::string> expected;  // empty: the player's type line is not found
+};
+
+TEST_F(AircraftChangeTest, RewriteNamesTheNewCodeOnThePlayersTypeLineOnly) {
+  const std::string c300(300, 'c');
+  const RewriteCase cases[] = {
+      {"case and leading spaces kept, the rest dropped, other objects untouched",
+       DosText({"TEXTFORMAT", "OBJECT 1", "  TYPE MIG29.PT", "  CONTROLLER 3", "OBJECT 2", "    Type F16.PT ; old",
+                "  CONTROLLER 128", "OBJECT 3", "  TYPE SU27.PT", "  CONTROLLER 128", "END"}),
+       {"TEXTFORMAT", "OBJECT 1", "  TYPE MIG29.PT", "  CONTROLLER 3", "OBJECT 2", "    Type YAK141.PT",
+        "  CONTROLLER 128", "OBJECT 3", "  TYPE SU27.PT", "  CONTROLLER 128", "END"}},
+      {"any character after TYPE kept", DosText({"TEXTFORMAT", "type:F16", "controller $80"}),
+       {"TEXTFORMAT", "type:YAK141.PT", "controller $80"}},
+      {"every bare SELECTPLANE line goes",
+       DosText({"TEXTFORMAT", "SELECTPLANE", "TYPE F16.PT", "  selectplane  ", "SELECTPLANE 2", "; no SELECTPLANE",
+                "SelectPlane", "CONTROLLER 128", "SELECTPLANE"}),
+       {"TEXTFORMAT", "TYPE YAK141.PT", "SELECTPLANE 2", "; no SELECTPLANE", "CONTROLLER 128"}},
+      {"type line 14 lines back", DosText(Join({{"TEXTFORMAT", "TYPE F16.PT"}, Fillers(13), {"CONTROLLER 128"}})),
+       Join({{"TEXTFORMAT", "TYPE YAK141.PT"}, Fillers(13), {"CONTROLLER 128"}})},
+      {"removed lines do not count",
+       DosText(Join({{"TEXTFORMAT", "TYPE F16.PT"}, Fillers(6), {"SELECTPLANE", "SELECTPLANE", "SELECTPLANE"},
+                     Fillers(7), {"CONTROLLER 128"}})),
+       Join({{"TEXTFORMAT", "TYPE YAK141.PT"}, Fillers(6), Fillers(7), {"CONTROLLER 128"}})},
+      {"type line 15 lines back", DosText(Join({{"TEXTFORMAT", "TYPE F16.PT"}, Fillers(14), {"CONTROLLER 128"}})),
+       {}},
+      {"a later player line is tried",
+       DosText(Join({{"TEXTFORMAT", "TYPE F16.PT"}, Fillers(14), {"CONTROLLER 128", "TYPE F18.PT", "CONTROLLER 128"}})),
+       Join({{"TEXTFORMAT", "TYPE F16.PT"}, Fillers(14), {"CONTROLLER 128", "TYPE YAK141.PT", "CONTROLLER 128"}})},
+      {"the player line itself is not the type line",
+       DosText({"TEXTFORMAT", "TYPE F16.PT", "TYPE F18.PT CONTROLLER 128"}),
+       {"TEXTFORMAT", "TYPE YAK141.PT", "TYPE F18.PT CONTROLLER 128"}},
+      {"long lines cut to 255, every line end CR LF",
+       "TEXTFORMAT\nTYPE F16.PT\rCONTROLLER 128\r\n" + c300 + "\r\n\r\nEND",
+       {"TEXTFORMAT", "TYPE YAK141.PT", "CONTROLLER 128", c300.substr(0, 255), "", "END"}},
+  };
+  for (const RewriteCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Write("ABC.M", c.mission);
+    Run(Choose(kYak141));
+    EXPECT_EQ(exitCode_, test::kStillWaiting);
+    if (c.expected.empty()) {
+      EXPECT_EQ(ReportAt(kFailedColumn, kFailed.size()), kFailed);
+      EXPECT_EQ(dir.Read("ABC.M"), c.mission);
+    } else {
+      EXPECT_EQ(ReportAt(kModifiedColumn, kModified.size()), kModified);
+      EXPECT_EQ(dir.Read("ABC.M"), DosText(c.expected));
+    }
+    EXPECT_FALSE(dir.Exists(kTemp));
+  }
+}
+
+TEST_F(AircraftChangeTest, ListShowsTheNewAircraftOnTheSameMission) {
+  dir.Write("AAA.M", test::PlayerMission("F16"));
+  dir.Write("BBB.M", test::PlayerMission("F16"));
+  dir.Write("BBB.MT", DosText({".SECTION 1", "Escort"}));
+  Run({key::Down, key::Enter, key::Enter, key::End, key::Enter, key::Enter});
+  EXPECT_EQ(ListRow(1).substr(0, 20), "AAA       F-16      ");
+  EXPECT_EQ(ListRow(2).substr(0, 26), "BBB       Yak-141   Escort");
+  EXPECT_EQ(HighlightedListRow(), 2);
+  EXPECT_EQ(dir.Read("AAA.M"), test::PlayerMission("F16"));
+  EXPECT_EQ(dir.Read("BBB.M"), test::PlayerMission("YAK141"));
+}
+
+TEST_F(AircraftChangeTest, PickerStartsOnTheRowOfTheAircraftAsShown) {
+  const std::pair<const char*, int> cases[] = {
+      {"F/A-18", 38}, {"A-6E", 1}, {"Blimp", 7}, {"F-4D", 26}, {"F-117A", 40}, {"Mig-29", 52},
+      {"KC-135A", 48}, {"AV-8B", 6}, {"?", 1},   {"XYZZY", 1}, {"M-III", 1},
+  };
+  for (const auto& [shown, row] : cases) {
+    SCOPED_TRACE(shown);
+    EXPECT_EQ(AircraftStartRow("ABC       " + std::string(shown) + "          Text"), row);
+  }
+  // Only columns 10 to 18 count: a digit in column 19 would make it "BLIMP   7".
+  EXPECT_EQ(AircraftStartRow("ABC       BLIMP   7X"), 7);
+}
+
+TEST_F(AircraftChangeTest, StartRowOrEscWritesNothingAndTheOtherRowOfTheSameCodeRewrites) {
+  // Code F4E is shown as "F-4D", whose digits lead to code F4.
+  const std::string mission = DosText({"TEXTFORMAT", "TYPE F4E.PT ; desert", "CONTROLLER 128"});
+  dir.Write("ABC.M", mission);
+  Run(InPicker({}));
+  EXPECT_EQ(HighlightedAircraft(), "F-4G     Wild-Weasel Phantom   ");
+  for (const dos::ScriptKey last : {key::Enter, key::Esc}) {
+    Run(InPicker({last}));
+    EXPECT_EQ(HighlightedListRow(), 1);  // straight back in the list
+    EXPECT_EQ(dir.Read("ABC.M"), mission);
+  }
+  Run(InPicker({key::Up, key::Enter}));
+  EXPECT_EQ(ReportAt(kModifiedColumn, kModified.size()), kModified);
+  EXPECT_EQ(dir.Read("ABC.M"), DosText({"TEXTFORMAT", "TYPE F4E.PT", "CONTROLLER 128"}));
+}
+
+TEST_F(AircraftChangeTest, TypeAheadPicksByFirstLetter) {
+  dir.Write("ABC.M", test::PlayerMission("F16"));
+  Run(InPicker({key::Char('b'), key::Char('b'), key::Enter}));
+  EXPECT_EQ(dir.Read("ABC.M"), test::PlayerMission("B52"));
+}
+
+struct ModifyCase {
+  const char* what;
+  std::string mission;
+  std::string briefing;
+  std::uint8_t attrs[5];
+  std::string deleteLine;
+};
+
+TEST_F(AircraftChangeTest, ModifyBoxOffersWhatTheEntryAllows) {
+  const ModifyCase cases[] = {
+      {"aircraft, no briefing", test::PlayerMission("F16"), "",
+       {test::kHighlighted, test::kSelectable, test::kGreyed, test::kSelectable, test::kSelectable},
+       " Delete mission ..."},
+      {"no aircraft, briefing", DosText({"TEXTFORMAT"}), DosText({".SECTION 1", "Text"}),
+       {test::kGreyed, test::kGreyed, test::kHighlighted, test::kSelectable, test::kSelectable},
+       " Delete mission/briefing ..."},
+  };
+  for (const ModifyCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Write("ABC.M", c.mission);
+    dir.Write("ABC.MT", c.briefing);
+    Run({key::Enter});
+    for (int line = 1; line <= 5; ++line) EXPECT_EQ(ModifyAttr(line), c.attrs[line - 1]) << "line " << line;
+    EXPECT_EQ(ModifyLine(1, 31), " Select any aircraft          \x10");
+    EXPECT_EQ(ModifyLine(5, c.deleteLine.size() + 1), c.deleteLine + " ");
+  }
+  // The highlight passes over the greyed lines.
+  Run({key::Enter, key::Up});
+  EXPECT_EQ(ModifyAttr(1), test::kGreyed);
+  EXPECT_EQ(ModifyAttr(2), test::kGreyed);
+}
+
+TEST_F(AircraftChangeTest, ReadOnlyMissionIsReportedAndStaysAsItWas) {
+  const std::string mission = test::PlayerMission("F16");
+  dir.Write("ABC.M", mission);
+  dir.MakeReadOnly("ABC.M");
+  Run(Choose(kYak141));
+  EXPECT_EQ(ReportAt(kFailedColumn, kFailed.size()), kFailed);
+  EXPECT_EQ(dir.Read("ABC.M"), mission);
+  EXPECT_FALSE(dir.Exists(kTemp));
+  std::vector<dos::ScriptKey> keys = Choose(kYak141);
+  keys.push_back(key::Enter);
+  Run(keys);
+  EXPECT_EQ(ListRow(1).substr(0, 20), "ABC       F-16      ");
+}
+
+struct FaultCase {
+  const char* what;
+  dos::FileOp op;
+  int nth;
+  const char* file;
+  int error;
+  std::string report;  // empty: the error box
+};
+
+TEST_F(AircraftChangeTest, FileFailureLeavesTheMissionFileIntact) {
+  // The scan reads the mission up to its player line (7 lines), and opens and closes it and
+  // tries its briefing before the rewrite gets there.
+  const FaultCase cases[] = {
+      {"create the temporary file", dos::FileOp::Create, 1, kTemp, dos::kAccessDenied,
+       "Runtime error 5: access denied (__0ZOZED.M~~)\n"},
+      {"open the mission", dos::FileOp::Open, 3, "ABC.M", dos::kTooManyOpenFiles,
+       "Runtime error 4: too many open files (ABC.M)\n"},
+      {"read the mission", dos::FileOp::ReadLine, 9, "ABC.M", dos::kDiskReadError,
+       "Runtime error 100: disk read error (ABC.M)\n"},
+      {"write the temporary file", dos::FileOp::WriteLine, 3, kTemp, dos::kDiskWriteError,
+       "Runtime error 101: disk write error (__0ZOZED.M~~)\n"},
+      {"close the mission", dos::FileOp::Close, 2, "ABC.M", dos::kInvalidHandle,
+       "Runtime error 6: invalid handle (ABC.M)\n"},
+      {"close the temporary file", dos::FileOp::Close, 1, kTemp, dos::kDiskWriteError,
+       "Runtime error 101: disk write error (__0ZOZED.M~~)\n"},
+      {"replace the mission", dos::FileOp::Replace, 1, "ABC.M", dos::kAccessDenied, ""},
+  };
+  const std::string mission = test::PlayerMission("F16");
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Write("ABC.M", mission);
+    dos::ClearFaults();
+    dos::InjectFault(c.op, c.nth, c.error, c.file);
+    Run(Choose(kYak141));
+    if (c.report.empty()) {
+      EXPECT_EQ(exitCode_, test::kStillWaiting);
+      EXPECT_EQ(ReportAt(kFailedColumn, kFailed.size()), kFailed);
+      EXPECT_FALSE(dir.Exists(kTemp));
+    } else {
+      EXPECT_EQ(exitCode_, c.error);
+      EXPECT_EQ(run_->console.standardError, c.report);
+      // Stopped in the rewrite, not in the scan: the list is off the screen, no wait box on it.
+      EXPECT_TRUE(Shows(6, " Modify custom missions"));
+      EXPECT_FALSE(Shows(14, "Please wait"));
+    }
+    EXPECT_EQ(dir.Read("ABC.M"), mission);
+  }
+}
+
+}  // namespace

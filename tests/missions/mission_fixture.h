@@ -1,0 +1,62 @@
+// Mission files written by the tests, and whole runs of the program that go straight into the
+// mission editor, with the screen places of its boxes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/headless_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace test {
+
+// Each line followed by a DOS line end.
+std::string DosText(const std::vector<std::string>& lines);
+
+// A listed mission whose player flies code: the marker, another object, the player's object.
+std::string PlayerMission(const std::string& code);
+
+// The 67 lines a default briefing for the mission must hold.
+std::vector<std::string> ExpectedBriefing(const std::string& missionName);
+
+// Keys that move a picker from anywhere to row n of its list.
+std::vector<dos::ScriptKey> ToRow(int n);
+
+inline constexpr std::uint8_t kHighlighted = 0x0F;
+inline constexpr std::uint8_t kSelectable = 0x8F;
+inline constexpr std::uint8_t kGreyed = 0x80;
+
+class EditorRunTest : public ::testing::Test {
+ protected:
+  EditorRunTest();
+  ~EditorRunTest() override;
+
+  // A run with /I that chooses main-menu line 2 and then types these keys, one at each wait.
+  HeadlessRun& Run(const std::vector<dos::ScriptKey>& keys);
+  // A run with /I that types exactly these keys, from the main menu on.
+  HeadlessRun& RunFromMenu(const std::vector<dos::ScriptKey>& keys);
+
+  // Row r of the mission list: the first 67 characters of its entry.
+  std::string ListRow(int r) const;
+  // The list row under the highlight, 0 when the list is not on the screen.
+  int HighlightedListRow() const;
+  // The first length characters of line n of the "Modify custom mission" box.
+  std::string ModifyLine(int n, std::size_t length) const;
+  std::uint8_t ModifyAttr(int n) const;
+  // The row of the aircraft picker under the highlight, as it shows it.
+  std::string HighlightedAircraft() const;
+  // The text that starts at the column of row 11, the row of every report box.
+  std::string ReportAt(int column, std::size_t length) const;
+  bool Shows(int row, std::string_view text) const;
+
+  TempDir dir;
+  std::unique_ptr<HeadlessRun> run_;
+  int exitCode_ = 0;
+};
+
+}  // namespace test
