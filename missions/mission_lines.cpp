@@ -2,12 +2,40 @@
 
 #include "ui/text.h"
 
-bool HasKeyword(const std::string& line, std::string_view keyword) {
-  return UpperText(line).find(keyword) != std::string::npos;
+namespace {
+
+char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Where keyword starts in line from `from` on, compared letter by letter in capitals with no
+// upper-case copy: the scan asks this of every line of every mission. npos when nowhere.
+std::size_t FindKeyword(const std::string& line, std::string_view keyword, std::size_t from = 0) {
+  if (keyword.empty() || keyword.size() > line.size()) return std::string::npos;
+  const char first = keyword.front();
+  const char firstLower = static_cast<char>(first >= 'A' && first <= 'Z' ? first - 'A' + 'a' : first);
+  for (std::size_t i = from; i + keyword.size() <= line.size(); ++i) {
+    if (line[i] != first && line[i] != firstLower) continue;
+    std::size_t k = 1;
+    while (k < keyword.size() && UpperChar(line[i + k]) == keyword[k]) ++k;
+    if (k == keyword.size()) return i;
+  }
+  return std::string::npos;
 }
 
+}  // namespace
+
+bool HasKeyword(const std::string& line, std::string_view keyword) {
+  return FindKeyword(line, keyword) != std::string::npos;
+}
+
+// "CONTROLLER " once, then what follows it, for both forms.
 bool IsPlayerLine(const std::string& line) {
-  return HasKeyword(line, "CONTROLLER 128") || HasKeyword(line, "CONTROLLER $80");
+  constexpr std::string_view kController = "CONTROLLER ";
+  for (std::size_t at = FindKeyword(line, kController); at != std::string::npos;
+       at = FindKeyword(line, kController, at + 1)) {
+    const std::string_view rest = std::string_view(line).substr(at + kController.size(), 3);
+    if (rest == "128" || rest == "$80") return true;
+  }
+  return false;
 }
 
 bool IsBareKeyword(const std::string& line, std::string_view keyword) { return TrimSpaces(UpperText(line)) == keyword; }

@@ -22,17 +22,25 @@ std::string ReadLineOrStop(dos::File& file, const std::string& name) {
   return line;
 }
 
+// The same into a line the caller keeps, so a long file costs no allocation a line.
+void ReadLineInto(dos::File& file, const std::string& name, std::string& line) {
+  dos::CheckIo(file.ReadLine(line), name);
+}
+
 // The type text of the last type line before the first player line: the player's aircraft, or
 // "?" when there is no such pair. Reading stops at that player line.
+// The type line is only remembered, and its text taken once the player line comes: most type
+// lines of a mission belong to other objects.
 std::string PlayerType(dos::File& file, const std::string& name) {
-  std::string type = "?";
+  std::string typeLine;
+  std::string line;
   std::string player = "?";
   while (player == "?" && !file.AtEnd()) {
-    const std::string line = ReadLineOrStop(file, name);
+    ReadLineInto(file, name, line);
     if (IsPlayerLine(line)) {
-      player = type;
+      if (!typeLine.empty()) player = TypeText(typeLine);
     } else if (HasKeyword(line, "TYPE")) {
-      type = TypeText(line);
+      typeLine = line;
     }
   }
   return player;

@@ -32,6 +32,8 @@ void InjectFault(FileOp op, int nth, int error, std::string_view nameContains) {
 void ClearFaults() { ArmedFaults().clear(); }
 
 int TakeFault(FileOp op, std::string_view dosName, std::string_view otherName) {
+  // Outside the tests nothing is armed, and every file operation passes through here.
+  if (ArmedFaults().empty()) return kOk;
   const std::string nameUpper = UpperAscii(dosName);
   const std::string otherUpper = UpperAscii(otherName);
   const auto concerns = [&](const Fault& fault) {

@@ -87,7 +87,7 @@ int File::Release() {
   const int error = errno;
   fd_ = -1;
   name_.clear();
-  readBuffer_.clear();
+  readSize_ = 0;
   readPos_ = 0;
   return result == 0 ? kOk : HostFailure(error);
 }
@@ -102,7 +102,7 @@ int File::Seek(std::int64_t offset) {
   if (!IsOpen()) return kInvalidHandle;
   if (const int error = TakeFault(FileOp::Seek, name_); error != kOk) return error;
   if (lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) return HostFailure(errno);
-  readBuffer_.clear();
+  readSize_ = 0;
   readPos_ = 0;
   return kOk;
 }
@@ -126,8 +126,8 @@ int File::WriteBlock(const void* data, std::size_t count) {
 // Text input reads ahead; before the file is used any other way its position goes back to the
 // first byte no line has taken yet.
 int File::DropReadAhead() {
-  const auto unread = static_cast<off_t>(readBuffer_.size() - readPos_);
-  readBuffer_.clear();
+  const auto unread = static_cast<off_t>(readSize_ - readPos_);
+  readSize_ = 0;
   readPos_ = 0;
   if (unread == 0) return kOk;
   return lseek(fd_, -unread, SEEK_CUR) < 0 ? HostFailure(errno) : kOk;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,7 +53,9 @@ class File {
  private:
   int fd_ = -1;
   std::string name_;          // the DOS name, for the fault hook
-  std::string readBuffer_;    // text input read ahead
+  // Text input read ahead; allocated at the first read and never cleared byte by byte.
+  std::unique_ptr<char[]> readBuffer_;
+  std::size_t readSize_ = 0;
   std::size_t readPos_ = 0;
 
   int OpenHost(std::string_view dosName, const std::string& hostPath, int flags);

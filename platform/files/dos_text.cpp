@@ -1,5 +1,6 @@
 // Text files: lines in and out, read ahead in large chunks.
 #include <algorithm>
+#include <cstring>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,35 +16,53 @@ namespace {
 constexpr std::size_t kReadAhead = 64 * 1024;
 constexpr std::size_t kMaxLineLength = 255;
 constexpr char kEndOfFile = 26;
-constexpr std::string_view kLineStops{"\r\n\x1a", 3};
 constexpr std::string_view kLineEnd = "\r\n";
+
+// Where the line in text ends: a CR, an LF or Ctrl-Z. Looked for a short stretch at a time with
+// memchr, which the C library does many bytes at once: lines are read by the thousand, and a
+// byte-by-byte test of three characters is what the scans would spend their time on.
+std::size_t LineStop(std::string_view text) {
+  constexpr std::size_t kStretch = 128;
+  for (std::size_t from = 0; from < text.size(); from += kStretch) {
+    const std::size_t length = std::min(kStretch, text.size() - from);
+    const char* begin = text.data() + from;
+    const char* stop = nullptr;
+    for (const char c : {'\n', '\r', kEndOfFile}) {
+      const void* found = std::memchr(begin, c, stop == nullptr ? length : static_cast<std::size_t>(stop - begin));
+      if (found != nullptr) stop = static_cast<const char*>(found);
+    }
+    if (stop != nullptr) return from + static_cast<std::size_t>(stop - begin);
+  }
+  return std::string_view::npos;
+}
 
 }  // namespace
 
 int File::FillBuffer() {
-  readBuffer_.resize(kReadAhead);
+  if (!readBuffer_) readBuffer_ = std::make_unique_for_overwrite<char[]>(kReadAhead);
   readPos_ = 0;
   std::size_t got = 0;
-  const int error = ReadHost(fd_, readBuffer_.data(), readBuffer_.size(), got);
-  readBuffer_.resize(got);
+  const int error = ReadHost(fd_, readBuffer_.get(), kReadAhead, got);
+  readSize_ = got;
   return error;
 }
 
 // next is -1 at the end of the data.
 int File::Peek(int& next) {
   next = -1;
-  if (readPos_ == readBuffer_.size()) {
+  if (readPos_ == readSize_) {
     if (const int error = FillBuffer(); error != kOk) return error;
   }
-  if (readPos_ < readBuffer_.size()) next = static_cast<unsigned char>(readBuffer_[readPos_]);
+  if (readPos_ < readSize_) next = static_cast<unsigned char>(readBuffer_[readPos_]);
   return kOk;
 }
 
 bool File::AtEnd() {
   if (!IsOpen()) return true;
   int next = -1;
-  // A file that cannot be read any further is at its end for a loop that reads it line by line.
-  return Peek(next) != kOk || next < 0 || next == kEndOfFile;
+  // A read that fails is not the end: the loop reads on, and its ReadLine reports the failure.
+  if (Peek(next) != kOk) return false;
+  return next < 0 || next == kEndOfFile;
 }
 
 int File::ReadLine(std::string& line) {
@@ -54,14 +73,14 @@ int File::ReadLine(std::string& line) {
     int next = -1;
     if (const int error = Peek(next); error != kOk) return error;
     if (next < 0) return kOk;
-    const std::string_view rest = std::string_view(readBuffer_).substr(readPos_);
-    const std::size_t stop = rest.find_first_of(kLineStops);
+    const std::string_view rest = std::string_view(readBuffer_.get(), readSize_).substr(readPos_);
+    const std::size_t stop = LineStop(rest);
     // What does not fit is skipped up to the line end.
     if (line.size() < kMaxLineLength) {
       line.append(rest.substr(0, std::min(stop, kMaxLineLength - line.size())));
     }
     if (stop == std::string_view::npos) {
-      readPos_ = readBuffer_.size();
+      readPos_ = readSize_;
       continue;
     }
     readPos_ += stop;
