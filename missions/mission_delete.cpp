@@ -23,15 +23,18 @@ ListResult DeleteMission(BoxRef& list) {
   if (!ConfirmBox(name, withBriefing ? "Delete this mission/briefing ?" : "Delete this mission ?")) {
     return ListResult::BackToList;
   }
+  // The list stays true to the disk: a mission file that could not be erased keeps its entry and
+  // its briefing, and whichever file is left over is named.
   DeleteFileIfExists(GameDir + fileName);
+  if (StillThere(GameDir + fileName)) {
+    HideBox(list);
+    ShowProcessingError(fileName);
+    return ListResult::RefreshList;
+  }
   if (withBriefing) DeleteFileIfExists(GameDir + fileName + "T");
   HideBox(list);
-  // The list stays true to the disk: a mission file that could not be erased keeps its entry,
-  // and whichever file is left over is named.
-  const bool missionLeft = StillThere(GameDir + fileName);
-  if (missionLeft || (withBriefing && StillThere(GameDir + fileName + "T"))) {
-    ShowProcessingError(missionLeft ? fileName : fileName + "T");
-    if (missionLeft) return ListResult::RefreshList;
+  if (withBriefing && StillThere(GameDir + fileName + "T")) {
+    ShowProcessingError(fileName + "T");
   } else {
     MessageBox(withBriefing ? "Mission/briefing deleted" : "Mission deleted");
   }
