@@ -142,7 +142,9 @@ TEST_F(MissionDeleteTest, FileThatCannotBeErasedIsNamedAndTheListFollowsTheMissi
     EXPECT_TRUE(dir.Exists(c.readOnly));
     EXPECT_EQ(dir.Exists("ABC.M"), c.entryStays);
     // A mission that stays keeps its briefing: the entry still offers it.
-    if (c.briefing && c.entryStays) EXPECT_EQ(dir.Read("ABC.MT"), kWithText);
+    if (c.briefing && c.entryStays) {
+      EXPECT_EQ(dir.Read("ABC.MT"), kWithText);
+    }
     arrange();
     Run(Delete(1, {key::Char('y'), key::Enter}));
     EXPECT_EQ(ListRow(1).substr(0, 3), c.entryStays ? "ABC" : "ZZZ");
