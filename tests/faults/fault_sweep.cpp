@@ -1,0 +1,272 @@
+#include "tests/faults/fault_sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "platform/runtime.h"
+#include "platform/screen.h"
+#include "shell/program.h"
+#include "tests/support/temp_dir.h"
+
+namespace faults {
+
+namespace {
+
+constexpr int kReportRow = 11;
+constexpr int kErrorTextColumn = 34;  // the error boxes stand at column 32
+
+struct Fault {
+  dos::FileOp op;
+  int nth;
+  int error;
+};
+
+// Arms the fault the moment the last scripted key has been handed over, before the program
+// reads it. A report box is drawn by its first poll, after its first wait: at the second wait
+// the screen is the report the user reads, and only then come the keys that close it.
+class ArmingConsole : public dos::HeadlessConsole {
+ public:
+  ArmingConsole(std::optional<Fault> fault, std::vector<dos::ScriptKey> afterReport)
+      : fault_(fault), afterReport_(std::move(afterReport)) {}
+
+  std::vector<std::string> reportScreen;
+
+  void PumpInput(int timeoutMs) override {
+    if (armed_ && timeoutMs > 0 && ++waitsSinceArmed_ == 2) {
+      for (int row = 1; row <= dos::kScreenRows; ++row) reportScreen.push_back(ShownRow(row));
+      TypeEach(afterReport_);
+    }
+    HeadlessConsole::PumpInput(timeoutMs);
+    if (!armed_ && ScriptDone()) {
+      armed_ = true;
+      if (fault_) dos::InjectFault(fault_->op, fault_->nth, fault_->error);
+    }
+  }
+
+ private:
+  std::optional<Fault> fault_;
+  std::vector<dos::ScriptKey> afterReport_;
+  bool armed_ = false;
+  int waitsSinceArmed_ = 0;
+};
+
+int RunWhole(ArmingConsole& console, const std::vector<std::string>& arguments) {
+  dos::StartRuntime(console, arguments);
+  InitializeProgram();
+  try {
+    RunProgram();
+  } catch (const dos::HeadlessHalt& halt) {
+    return halt.code;
+  } catch (const dos::HeadlessStop&) {
+    return test::kStillWaiting;
+  }
+}
+
+// Written out here rather than taken from the program, so a wrong meaning shows.
+std::string Meaning(int error) {
+  switch (error) {
+    case 2: return "file not found";
+    case 3: return "path not found";
+    case 5: return "access denied";
+    case 18: return "no more files";
+    case 100: return "disk read error";
+    case 101: return "disk write error";
+    default: return "?";
+  }
+}
+
+// The errors a call can meet on DOS: a name that is not there, a directory on the way that is
+// not, a read-only file; a full disk on writing (and on the flush of a close); a short read.
+std::vector<int> ErrorsOf(dos::FileOp op) {
+  switch (op) {
+    case dos::FileOp::Create: return {3, 5};
+    case dos::FileOp::Seek: return {5};
+    case dos::FileOp::Read:
+    case dos::FileOp::ReadLine: return {100};
+    case dos::FileOp::Write:
+    case dos::FileOp::WriteLine: return {101};
+    case dos::FileOp::Close: return {5, 101};
+    case dos::FileOp::FindFirst:
+    case dos::FileOp::FindNext: return {2, 3, 18};
+    default: return {2, 3, 5};
+  }
+}
+
+constexpr auto kEveryOp = [] {
+  using enum dos::FileOp;
+  return std::array{Open, Create, Seek, Read, Write, ReadLine, WriteLine, Close, Erase, Rename, Replace, FindFirst,
+                    FindNext};
+}();
+
+const char* OpName(dos::FileOp op) {
+  switch (op) {
+    case dos::FileOp::Open: return "Open";
+    case dos::FileOp::Create: return "Create";
+    case dos::FileOp::Seek: return "Seek";
+    case dos::FileOp::Read: return "Read";
+    case dos::FileOp::Write: return "Write";
+    case dos::FileOp::ReadLine: return "ReadLine";
+    case dos::FileOp::WriteLine: return "WriteLine";
+    case dos::FileOp::Close: return "Close";
+    case dos::FileOp::Erase: return "Erase";
+    case dos::FileOp::Rename: return "Rename";
+    case dos::FileOp::Replace: return "Replace";
+    case dos::FileOp::FindFirst: return "FindFirst";
+    case dos::FileOp::FindNext: return "FindNext";
+  }
+  return "?";
+}
+
+Files Snapshot(const std::string& path) {
+  Files files;
+  for (const auto& entry : std::filesystem::directory_iterator(path)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  return files;
+}
+
+// Byte for byte; a file may only be missing or extra where the outcome allows it.
+void ExpectFiles(Files found, const Outcome& expected) {
+  for (const auto& [name, allowed] : expected.mayBeLeft) {
+    const auto left = found.find(name);
+    if (left == found.end()) continue;
+    EXPECT_EQ(left->second, allowed.substr(0, left->second.size())) << name << " left with other bytes";
+    found.erase(left);
+  }
+  for (const auto& [name, bytes] : expected.files) {
+    const auto there = found.find(name);
+    if (there == found.end()) {
+      ADD_FAILURE() << name << " is missing";
+      continue;
+    }
+    EXPECT_TRUE(there->second == bytes) << name << " differs: " << there->second.size() << " bytes, "
+                                        << bytes.size() << " expected";
+    found.erase(there);
+  }
+  for (const auto& [name, bytes] : found) ADD_FAILURE() << name << " left behind (" << bytes.size() << " bytes)";
+}
+
+bool ScreenShows(const std::vector<std::string>& rows, const std::string& text) {
+  for (const std::string& row : rows) {
+    if (row.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+std::string At(const std::vector<std::string>& rows, int row, int column, std::size_t length) {
+  return rows[static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>(column - 1), length);
+}
+
+void RunCase(const Scenario& scenario, std::optional<Fault> fault, const Outcome& expected) {
+  dos::ClearFaults();
+  test::TempDir dir;
+  for (const auto& [name, bytes] : scenario.before) dir.Write(name, bytes);
+  ArmingConsole console(fault, scenario.afterReport);
+  console.TypeEach(scenario.keys);
+  const int code = RunWhole(console, scenario.arguments);
+  dos::ClearFaults();
+
+  std::vector<std::string> finalScreen;
+  for (int row = 1; row <= dos::kScreenRows; ++row) finalScreen.push_back(console.ShownRow(row));
+  const std::vector<std::string>& report = console.reportScreen.empty() ? finalScreen : console.reportScreen;
+  // A success report for a failure, in the first box or in one after it.
+  const bool successShown = !scenario.successLine.empty() && (ScreenShows(report, scenario.successLine) ||
+                                                              ScreenShows(finalScreen, scenario.successLine));
+
+  switch (expected.report) {
+    case Report::Success:
+      EXPECT_EQ(code, scenario.successExit);
+      EXPECT_EQ(console.standardError, "");
+      if (!scenario.successLine.empty()) {
+        if (scenario.successColumn == 0) {
+          EXPECT_TRUE(ScreenShows({report[kReportRow - 1]}, scenario.successLine)) << report[kReportRow - 1];
+        } else {
+          EXPECT_EQ(At(report, kReportRow, scenario.successColumn, scenario.successLine.size()),
+                    scenario.successLine);
+        }
+      }
+      break;
+    case Report::FatalStop:
+      ASSERT_TRUE(fault.has_value());
+      EXPECT_EQ(code, fault->error);
+      EXPECT_EQ(console.standardError, "Runtime error " + std::to_string(fault->error) + ": " +
+                                           Meaning(fault->error) + " (" + expected.file + ")\n");
+      EXPECT_FALSE(successShown);
+      break;
+    case Report::ErrorBox: {
+      EXPECT_EQ(code, test::kStillWaiting);
+      EXPECT_EQ(console.standardError, "");
+      const std::string line = scenario.errorLine(expected.file);
+      EXPECT_EQ(At(report, kReportRow, kErrorTextColumn, line.size()), line);
+      EXPECT_FALSE(successShown);
+      break;
+    }
+  }
+  ExpectFiles(Snapshot(dir.path()), expected);
+  if (!expected.list.empty()) {
+    EXPECT_EQ(At(finalScreen, scenario.listRow, scenario.listColumn, expected.list.size()), expected.list)
+        << "the list once the report is closed";
+  }
+}
+
+}  // namespace
+
+std::string DosText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+std::string SettingsBytes(const std::string& pilot, const std::string& mission, int menuLine, bool resume) {
+  std::string bytes(15, '\0');
+  bytes[0] = static_cast<char>(pilot.size());
+  bytes.replace(1, pilot.size(), pilot);
+  bytes[4] = static_cast<char>(mission.size());
+  bytes.replace(5, mission.size(), mission);
+  bytes[13] = static_cast<char>(menuLine);
+  bytes[14] = resume ? '\1' : '\0';
+  return bytes;
+}
+
+Outcome Succeeds(Files files, std::string list) {
+  return {Report::Success, {}, std::move(files), {}, std::move(list)};
+}
+
+Outcome StopsOn(std::string file, Files files, Files mayBeLeft) {
+  return {Report::FatalStop, std::move(file), std::move(files), std::move(mayBeLeft), {}};
+}
+
+Outcome BoxNames(std::string file, Files files, std::string list) {
+  return {Report::ErrorBox, std::move(file), std::move(files), {}, std::move(list)};
+}
+
+void Sweep(const Scenario& scenario) {
+  {
+    SCOPED_TRACE("no fault");
+    RunCase(scenario, std::nullopt, scenario.success);
+  }
+  for (const dos::FileOp op : kEveryOp) {
+    int count = 0;
+    for (const OpCount& counted : scenario.ops) {
+      if (counted.op == op) count = counted.count;
+    }
+    // One call past the count, and the first call of an operation the action is not listed as
+    // making, must find nothing to fail: that checks the counts themselves.
+    for (int nth = 1; nth <= count + 1; ++nth) {
+      const Outcome expected = nth <= count ? scenario.failure(op, nth) : scenario.success;
+      for (const int error : ErrorsOf(op)) {
+        SCOPED_TRACE(std::string(OpName(op)) + " call " + std::to_string(nth) + " fails with " +
+                     std::to_string(error));
+        RunCase(scenario, Fault{op, nth, error}, expected);
+      }
+    }
+  }
+}
+
+}  // namespace faults

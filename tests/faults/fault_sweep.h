@@ -1,0 +1,76 @@
+// The fault sweep: one scenario run whole, from the program's first statement, once for every
+// call of every file operation its action makes and every error that call may plausibly meet,
+// each time in a scratch directory of its own. The fault is armed only when the key that starts
+// the action has been typed, so the counts are those of the action and not of the scans before.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/files/dos_files.h"
+#include "platform/headless.h"
+#include "tests/support/headless_run.h"
+
+namespace faults {
+
+// A whole scratch directory: file name, bytes.
+using Files = std::map<std::string, std::string>;
+
+// Each line followed by a DOS line end.
+std::string DosText(const std::vector<std::string>& lines);
+// The 15 bytes of VAZIZIR.DAT.
+std::string SettingsBytes(const std::string& pilot, const std::string& mission, int menuLine, bool resume);
+
+enum class Report { Success, FatalStop, ErrorBox };
+
+struct Outcome {
+  Report report = Report::Success;
+  std::string file;  // what the fatal report or the error box names
+  Files files;       // the scratch directory afterwards, every file
+  // Files that may be there or not (a temporary file after a fatal stop): when there, a prefix
+  // of this text.
+  Files mayBeLeft;
+  // What the list shows at the scenario's list place once the report box is closed; empty when
+  // there is no list to come back to.
+  std::string list;
+};
+
+Outcome Succeeds(Files files, std::string list = {});
+Outcome StopsOn(std::string file, Files files, Files mayBeLeft = {});
+Outcome BoxNames(std::string file, Files files, std::string list = {});
+
+// How often a run without faults calls the operation within the action; an operation not
+// listed is not called at all.
+struct OpCount {
+  dos::FileOp op;
+  int count;
+};
+
+struct Scenario {
+  Files before;
+  std::vector<std::string> arguments{test::kMarker, "/I"};
+  std::vector<dos::ScriptKey> keys;         // the last one starts the action
+  std::vector<dos::ScriptKey> afterReport;  // closes the report box, back to the list
+  std::vector<OpCount> ops;
+
+  int successExit = test::kStillWaiting;
+  // The success report on row 11 from its column (0: anywhere in the row); empty when the
+  // action has none.
+  std::string successLine;
+  int successColumn = 0;
+  // The one line of the error box, for the file it names; its text stands at column 34.
+  std::function<std::string(const std::string&)> errorLine;
+  int listRow = 0;
+  int listColumn = 0;
+
+  Outcome success;
+  // The outcome when call nth (1 to the count) of op fails.
+  std::function<Outcome(dos::FileOp op, int nth)> failure;
+};
+
+// Every case of the scenario, and first the run without a fault.
+void Sweep(const Scenario& scenario);
+
+}  // namespace faults
