@@ -1,0 +1,78 @@
+#include "bench/aircraft_rewrite.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/game_files.h"
+#include "bench/keys.h"
+#include "bench/median.h"
+#include "bench/scratch_dir.h"
+#include "catalogue/entry_list.h"
+#include "missions/aircraft_change.h"
+#include "missions/mission_scan.h"
+#include "platform/headless.h"
+#include "platform/runtime.h"
+#include "shell/program.h"
+#include "shell/settings.h"
+
+namespace bench {
+
+namespace {
+
+constexpr const char* kMissionFile = "BENCH.M";
+
+// One call of ChangePlayerAircraft on the mission as it was written, with these keys typed at
+// its waits; the microseconds it took.
+double TimeChange(dos::HeadlessConsole& console, const std::string& original, const std::vector<dos::ScriptKey>& keys,
+                  bool writes) {
+  WriteBytes(kMissionFile, original);
+  ScanMissions();
+  CurrentEntry = 1;
+  for (const dos::ScriptKey k : keys) console.Type({k});
+  BoxRef list;  // no mission list on the screen for the change to hide
+  const auto start = std::chrono::steady_clock::now();
+  ChangePlayerAircraft(list);
+  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+  if (!console.ScriptDone()) throw std::runtime_error("the aircraft change left keys unread");
+  if ((ReadBytes(kMissionFile) != original) != writes) {
+    throw std::runtime_error(writes ? "the aircraft change did not rewrite the mission"
+                                    : "picking the start row rewrote the mission");
+  }
+  return spent.count();
+}
+
+}  // namespace
+
+// The rewrite is timed as the difference of two calls of the real ChangePlayerAircraft, in the
+// same state each time: one that picks the first aircraft (not the mission's F-16), which
+// rewrites the file, replaces it and reports it, and one that picks the start row, which writes
+// nothing. Both draw and close the same picker, so the difference is the rewrite and its report
+// box, without the scan or the list that a whole run around it would add to both sides.
+double MeasureAircraftRewrite(int rounds) {
+  const ScratchDir game;
+  const InDirectory inGame(game.path());
+  const std::string original = DosText(MissionLines(kRewriteLines, "F16"));
+  dos::HeadlessConsole console;
+  dos::StartRuntime(console, {"\xFF"});
+  InitializeProgram();
+  dos::ClaimConsole();
+  SetPathMode();
+  std::vector<double> changes;
+  std::vector<double> startRows;
+  try {
+    for (int round = 0; round < rounds; ++round) {
+      // Home, Enter picks row 1; the last Enter closes the report box.
+      changes.push_back(TimeChange(console, original, {key::Home, key::Enter, key::Enter}, true));
+      startRows.push_back(TimeChange(console, original, {key::Enter}, false));
+    }
+  } catch (const dos::HeadlessStop&) {
+    throw std::runtime_error("the aircraft change waited for more keys");
+  } catch (const dos::HeadlessHalt& halt) {
+    throw std::runtime_error("the aircraft change ended the program with code " + std::to_string(halt.code));
+  }
+  return Median(changes) - Median(startRows);
+}
+
+}  // namespace bench

@@ -1,0 +1,78 @@
+#include "bench/frame_figures.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "bench/frame_recorder.h"
+#include "bench/game_files.h"
+#include "bench/keys.h"
+#include "bench/scratch_dir.h"
+#include "catalogue/picker.h"
+#include "platform/terminal/cp437.h"
+
+namespace bench {
+
+namespace {
+
+constexpr int kPilots = 30;
+constexpr int kPilotListFirstRow = 8;  // the picker's first row; the box at row 4
+
+void Expect(bool condition, const char* what) {
+  if (!condition) throw std::runtime_error(std::string("frame runs: ") + what);
+}
+
+// No renderer can send a frame in fewer bytes than its glyphs take, each sent once, with no
+// cursor move or colour between them.
+std::size_t GlyphBytes(const dos::CellPage& page) {
+  std::string glyphs;
+  for (const dos::Cell cell : page) dos::AppendUtf8(glyphs, dos::Cp437Glyph(dos::CellChar(cell)));
+  return glyphs.size();
+}
+
+// The main menu is drawn at its first poll, after the first wait; Down comes at the second.
+void MeasureMenu(FrameFigures& figures) {
+  const FrameLog log = RecordRun({{}, {key::Down}});
+  Expect(Shows(log.shownAtStep[1], "Main Menu"), "the main menu is not on the screen");
+  figures.firstFrame = log.frameBytes.at(0);
+  figures.firstFrameFloor = GlyphBytes(log.firstFrame);
+  figures.highlightMove = log.BytesAfter(1);
+  // Once the run has settled, every wait shows a frame in which nothing changed.
+  figures.unchangedFrame = log.frameBytes.back();
+}
+
+// Enter on the first menu line opens the pilot picker on its first row; the Down after the
+// one that reaches its last row scrolls the window.
+void MeasureListScroll(FrameFigures& figures) {
+  std::vector<Step> steps{{}, {key::Enter}};
+  for (int i = 0; i < kPickerPage; ++i) steps.push_back({key::Down});
+  const FrameLog log = RecordRun(steps);
+  const std::size_t scroll = steps.size() - 1;
+  Expect(Shows(log.shownAtStep[2], "Select a pilot"), "the pilot picker is not on the screen");
+  Expect(RowText(log.shownAtStep[scroll], kPilotListFirstRow) != RowText(log.ShownAfter(scroll), kPilotListFirstRow),
+         "the pilot picker did not scroll");
+  figures.listScroll = log.BytesAfter(scroll);
+}
+
+// End and Enter open the About box, drawn at its first poll after one wait; Esc closes it.
+void MeasureDissolve(FrameFigures& figures) {
+  const FrameLog log = RecordRun({{}, {key::End}, {key::Enter}, {}, {key::Esc}});
+  Expect(Shows(log.shownAtStep[4], "Copyright 1996"), "the About box is not on the screen");
+  Expect(!Shows(log.ShownAfter(4), "Copyright 1996"), "the About box did not close");
+  figures.dissolve = log.BytesAfter(4);
+  figures.dissolveFrames = log.FramesWithBytesAfter(4);
+}
+
+}  // namespace
+
+FrameFigures MeasureFrames() {
+  const ScratchDir game;
+  WritePilots(game.path(), kPilots);
+  const InDirectory inGame(game.path());
+  FrameFigures figures;
+  MeasureMenu(figures);
+  MeasureListScroll(figures);
+  MeasureDissolve(figures);
+  return figures;
+}
+
+}  // namespace bench

@@ -1,0 +1,56 @@
+#include "bench/idle_cpu.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/median.h"
+#include "bench/scratch_dir.h"
+#include "bench/tmux_session.h"
+
+namespace bench {
+
+namespace {
+
+// Nanoseconds on a CPU over all the process's threads: the first field of each schedstat,
+// finer than the clock ticks of /proc/<pid>/stat.
+double CpuNs(int pid) {
+  double ns = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    std::ifstream in(task.path() / "schedstat");
+    double onCpu = 0;
+    if (!(in >> onCpu)) throw std::runtime_error("cannot read the program's schedstat");
+    ns += onCpu;
+  }
+  return ns;
+}
+
+}  // namespace
+
+IdleCpu MeasureIdleCpu(std::string_view program) {
+  const ScratchDir game;
+  const TmuxSession session(program, game.path());
+  if (!session.WaitFor("Main Menu")) throw std::runtime_error("the main menu did not come up");
+  // Past the drawing of the menu, so that only the wait is measured.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  std::vector<double> cpuMs;
+  std::vector<double> shares;
+  for (int round = 0; round < kIdleRounds; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    const double before = CpuNs(session.ProgramPid());
+    std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));
+    const double after = CpuNs(session.ProgramPid());
+    const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
+    cpuMs.push_back((after - before) / 1e6);
+    shares.push_back(cpuMs.back() / wall.count());
+  }
+  if (!session.WaitFor("Main Menu", true, std::chrono::milliseconds(0))) {
+    throw std::runtime_error("the main menu did not stay");
+  }
+  return {Median(cpuMs), Median(shares)};
+}
+
+}  // namespace bench

@@ -1,0 +1,12 @@
+// The programs the benchmark starts, as the build tree holds them.
+#pragma once
+
+#include <string_view>
+
+namespace bench {
+
+inline constexpr std::string_view kMainProgram = VAZIZIR_MAIN_PROGRAM;
+inline constexpr std::string_view kPilotScanBench = VAZIZIR_PILOT_SCAN_BENCH;
+inline constexpr std::string_view kMissionScanBench = VAZIZIR_MISSION_SCAN_BENCH;
+
+}  // namespace bench
