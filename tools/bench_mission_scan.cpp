@@ -8,12 +8,10 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,9 +19,7 @@
 #include "catalogue/entry_list.h"
 #include "missions/mission_scan.h"
 #include "platform/headless.h"
-#include "platform/runtime.h"
-#include "shell/program.h"
-#include "shell/settings.h"
+#include "tools/scan_bench.h"
 
 namespace {
 
@@ -111,92 +107,26 @@ int RealScan() {
   return EntryCount;
 }
 
-// Microseconds per mission file over one round.
-double TimeRound(const std::function<int()>& scan, int scans) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < scans; ++i) {
-    if (scan() != kMissions) throw std::runtime_error("a scan did not find every mission");
-  }
-  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-  return spent.count() / scans / kMissions;
-}
-
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
-
-int PositiveArgument(char** argv, int argc, int index, int fallback) {
-  if (index >= argc) return fallback;
-  const int value = std::atoi(argv[index]);
-  if (value <= 0) throw std::invalid_argument("arguments must be positive counts");
-  return value;
-}
-
-class ScratchGameDir {
- public:
-  ScratchGameDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vazizir-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    path_ = pattern;
-  }
-  ~ScratchGameDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchGameDir(const ScratchGameDir&) = delete;
-  ScratchGameDir& operator=(const ScratchGameDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// Prints the figures; throws when the scans cannot be run or do not find every mission.
-void Run(dos::HeadlessConsole& console, int scans, int rounds) {
-  const ScratchGameDir game;
-  WriteMissions(game.path());
-  // The normal path mode: the game directory is the current one.
-  const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(game.path());
-  dos::StartRuntime(console, {"\xFF"});
-  InitializeProgram();
-  dos::ClaimConsole();
-  SetPathMode();
-
-  RealScan();
+void CheckDescription() {
   if (EntryList[1].find("Strike package") == std::string::npos) throw std::runtime_error("no description was read");
-  std::vector<double> real;
-  std::vector<double> minimal;
-  for (int round = 0; round < rounds; ++round) {
-    real.push_back(TimeRound(RealScan, scans));
-    minimal.push_back(TimeRound(MinimalScan, scans));
-  }
-  std::filesystem::current_path(before);
-  const double realUs = Median(real);
-  const double minimalUs = Median(minimal);
-  const std::vector<std::string> sample = MissionLines(0);
-  const auto player = std::ranges::find(sample, "  CONTROLLER 128") - sample.begin() + 1;
-  std::printf("%d mission files of %zu lines (the player line is line %td) with briefings of %zu lines,\n", kMissions,
-              sample.size(), player, BriefingLines(0).size());
-  std::printf("%d rounds of %d scans, median of the rounds:\n", rounds, scans);
-  std::printf("ScanMissions:   %8.2f us per file\n", realUs);
-  std::printf("minimal reader: %8.2f us per file\n", minimalUs);
-  std::printf("ratio:          %8.2f\n", realUs / minimalUs);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   dos::HeadlessConsole console;
-  try {
-    Run(console, PositiveArgument(argv, argc, 1, 20), PositiveArgument(argv, argc, 2, 9));
-    return 0;
-  } catch (const dos::HeadlessHalt& halt) {
-    std::fprintf(stderr, "vazizir-bench-mission-scan: the scan ended the program with code %d: %s", halt.code,
-                 console.standardError.c_str());
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "vazizir-bench-mission-scan: %s\n", error.what());
-  }
-  return 1;
+  return scan_bench::Guarded("vazizir-bench-mission-scan", console, [&] {
+    const int scans = scan_bench::PositiveArgument(argv, argc, 1, 20);
+    const int rounds = scan_bench::PositiveArgument(argv, argc, 2, 9);
+    const scan_bench::Figures figures =
+        scan_bench::Compare(console, {WriteMissions, RealScan, MinimalScan, kMissions, CheckDescription}, scans, rounds);
+    const std::vector<std::string> sample = MissionLines(0);
+    const auto player = std::ranges::find(sample, "  CONTROLLER 128") - sample.begin() + 1;
+    std::printf("%d mission files of %zu lines (the player line is line %td) with briefings of %zu lines,\n", kMissions,
+                sample.size(), player, BriefingLines(0).size());
+    std::printf("%d rounds of %d scans, median of the rounds:\n", rounds, scans);
+    std::printf("ScanMissions:   %8.2f us per file\n", figures.real / kMissions);
+    std::printf("minimal reader: %8.2f us per file\n", figures.minimal / kMissions);
+    std::printf("ratio:          %8.2f\n", figures.real / figures.minimal);
+  });
 }
