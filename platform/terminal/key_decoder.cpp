@@ -161,6 +161,9 @@ void KeyDecoder::TakeEscape(std::uint8_t byte, std::int64_t nowMs, std::vector<K
   const bool loneEsc = pending_.size() == 1;
   if (loneEsc && (byte == '[' || byte == 'O')) {
     pending_ += static_cast<char>(byte);
+    // The sequence proper starts here: its time to complete counts from now, not from the ESC,
+    // whose own wait may be longer than that time (ESCDELAY goes up to 1000 ms).
+    pendingSinceMs_ = nowMs;
     return;
   }
   // A sequence holds printable ASCII only. Any other byte, and after a lone ESC any byte that

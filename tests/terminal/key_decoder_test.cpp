@@ -117,6 +117,14 @@ TEST(KeyDecoderTest, EscapeDelayDecidesBetweenEscAndASequence) {
   EXPECT_EQ(patient.Deadline(), 300);
   EXPECT_EQ(patient.Feed("OB", 299), Keys{kDown});
 
+  // An escape delay longer than the time a sequence has to complete: the rest of the sequence,
+  // even a byte at a time, arriving after half a second still makes the key.
+  KeyDecoder slow(976);
+  EXPECT_EQ(slow.Feed("\x1b", 0), Keys{});
+  EXPECT_EQ(slow.Feed("[", 504), Keys{});
+  EXPECT_EQ(slow.Deadline(), 1004);
+  EXPECT_EQ(slow.Feed("A", 504), Keys{kUp});
+
   KeyDecoder immediate(0);
   EXPECT_EQ(immediate.Feed("\x1b", 0), Keys{kEsc});
   EXPECT_EQ(immediate.Feed("\x1b[D", 0),
