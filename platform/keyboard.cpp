@@ -18,6 +18,8 @@ void PushKey(std::uint8_t character, std::uint8_t scan) {
   if (character == 0) Buffer.push_back(scan);
 }
 
+bool KeyBuffered() { return !Buffer.empty(); }
+
 bool KeyPressed() {
   if (Buffer.empty()) CurrentBackend().PumpInput(0);
   if (!Buffer.empty()) return true;

@@ -11,6 +11,9 @@ void ClearKeyboard();
 // For the backends: one key press into the buffer. Scan codes matter only when character is 0.
 void PushKey(std::uint8_t character, std::uint8_t scan);
 
+// True when the buffer holds a key already; asks the backend for nothing and shows no frame.
+bool KeyBuffered();
+
 // True when a key is waiting. Finding none, the frame is shown: the program is about to poll again.
 bool KeyPressed();
 

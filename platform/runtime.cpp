@@ -105,6 +105,8 @@ int Random(int n) {
 
 void IdleHook() {
   ShowFrame();
+  // Keys typed ahead are input that is ready: the loop takes them at once, one per pass.
+  if (KeyBuffered()) return;
   Backend->PumpInput(kIdleWaitMs);
 }
 
