@@ -139,6 +139,21 @@ void TmuxSession::SendKeys(const std::vector<std::string>& keys) const {
   Tmux(args);
 }
 
+void TmuxSession::SendBytes(std::string_view bytes) const {
+  if (bytes.empty()) return;
+  std::vector<std::string> args{"send-keys", "-t", kTarget, "-H"};
+  for (const char byte : bytes) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    const auto value = static_cast<unsigned char>(byte);
+    args.push_back({kDigits[value >> 4], kDigits[value & 0x0F]});
+  }
+  Tmux(args);
+}
+
+void TmuxSession::Resize(int columns, int rows) const {
+  Tmux({"resize-window", "-t", kTarget, "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
 Screen TmuxSession::Capture() const { return ParseCapture(Tmux({"capture-pane", "-p", "-e", "-N", "-t", kTarget})); }
 
 bool TmuxSession::WaitFor(const std::function<bool(const Screen&)>& condition, std::chrono::milliseconds timeout) const {

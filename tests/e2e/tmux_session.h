@@ -49,6 +49,12 @@ class TmuxSession {
   // tmux key names ("Down", "Escape", "Enter") or literal text; all go in one send-keys, so
   // they reach the program together, as a fast typist's would.
   void SendKeys(const std::vector<std::string>& keys) const;
+  // Bytes exactly as given, none of them read as a key name: broken escape sequences, invalid
+  // UTF-8, control bytes. All in one send-keys, like SendKeys.
+  void SendBytes(std::string_view bytes) const;
+  // The window and its one pane, as a user dragging the terminal's corner would; the command
+  // gets SIGWINCH.
+  void Resize(int columns, int rows) const;
 
   Screen Capture() const;
   // Polls the screen until the condition holds; false on timeout.

@@ -1,0 +1,596 @@
+// The terminal under stress, with the real program in a real terminal emulator: floods of keys
+// and broken bytes, resizes under an open box, stops and continues, the signals that end a run.
+// Whatever comes, the program must keep answering, paint the whole screen again when the terminal
+// may have lost it, and leave the terminal as it found it.
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/expected_screens.h"
+#include "tests/e2e/process.h"
+#include "tests/e2e/scratch_dir.h"
+#include "tests/e2e/screen_match.h"
+#include "tests/e2e/tmux_session.h"
+#include "tools/pilot_file_bytes.h"
+
+namespace {
+
+using e2e::Screen;
+using e2e::TmuxSession;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kProgram = VAZIZIR_MAIN_PATH;
+const std::string kGuard = "\xFF";
+constexpr std::string_view kNotice = "vazizir needs a window of at least 80 x 24: please make this one larger";
+const std::string kMission = "TEXTFORMAT\r\nOBJECT 1\r\n  TYPE F16.PT\r\n  CONTROLLER 128\r\n";
+constexpr auto kPoll = 5ms;
+
+// ---------------------------------------------------------------------------------------------
+// The terminal's state after a run.
+
+std::vector<std::string> SttyFlags(const std::string& stty) {
+  std::string words = stty;
+  std::replace(words.begin(), words.end(), ';', ' ');
+  std::istringstream in(words);
+  return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+// A line discipline a shell can go on with: the program's raw mode is gone.
+testing::AssertionResult Cooked(const std::string& stty) {
+  const std::vector<std::string> flags = SttyFlags(stty);
+  for (const char* flag : {"icanon", "echo", "isig", "icrnl", "opost", "onlcr"}) {
+    if (std::find(flags.begin(), flags.end(), flag) == flags.end()) {
+      return testing::AssertionFailure() << "no " << flag << " in:\n" << stty;
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+// The last colour change of a run, so a program that leaves a colour behind shows up.
+std::string LastSgr(const std::string& raw) {
+  std::string last;
+  for (std::size_t at = raw.find("\x1b["); at != std::string::npos; at = raw.find("\x1b[", at + 1)) {
+    std::size_t end = at + 2;
+    while (end < raw.size() && !(raw[end] >= 0x40 && raw[end] <= 0x7E)) ++end;
+    if (end < raw.size() && raw[end] == 'm') last = raw.substr(at, end - at + 1);
+  }
+  return last;
+}
+
+// The pane's terminal device opened beside the program: how much input it has not read yet, and
+// a way to write on the screen as a shell does while the program is stopped or gone.
+class PaneTty {
+ public:
+  explicit PaneTty(const TmuxSession& session)
+      : path_(session.Format("#{pane_tty}")), fd_(::open(path_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC)) {
+    if (fd_ < 0) throw std::runtime_error("cannot open the pane's terminal " + path_);
+  }
+  ~PaneTty() { ::close(fd_); }
+  PaneTty(const PaneTty&) = delete;
+  PaneTty& operator=(const PaneTty&) = delete;
+
+  const std::string& path() const { return path_; }
+
+  int Unread() const {
+    int count = 0;
+    if (::ioctl(fd_, FIONREAD, &count) != 0) throw std::runtime_error("FIONREAD on " + path_);
+    return count;
+  }
+
+  void Write(std::string_view text) const {
+    while (!text.empty()) {
+      const ssize_t written = ::write(fd_, text.data(), text.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written < 0) throw std::runtime_error("write to " + path_);
+      text.remove_prefix(static_cast<std::size_t>(written));
+    }
+  }
+
+ private:
+  std::string path_;
+  int fd_;
+};
+
+std::string SttyOf(const PaneTty& tty) {
+  const e2e::ProcessResult stty = e2e::RunProcess({"stty", "-a", "-F", tty.path()}, {"LANG=C.UTF-8"}, 10s);
+  if (stty.status != 0) throw std::runtime_error("stty -F " + tty.path() + ": " + stty.err);
+  return stty.out;
+}
+
+// The terminal as the run found it: the same modes, the cursor shown, and text written after the
+// run (the shell's prompt) in default colours. Writes on the screen, so compare it first.
+testing::AssertionResult LeftSane(const TmuxSession& session, const e2e::Exit& exit) {
+  if (exit.sttyAfter != exit.sttyBefore) {
+    return testing::AssertionFailure() << "modes before:\n" << exit.sttyBefore << "after:\n" << exit.sttyAfter;
+  }
+  if (testing::AssertionResult cooked = Cooked(exit.sttyAfter); !cooked) return cooked;
+  if (!session.CursorState().visible) return testing::AssertionFailure() << "the cursor is left hidden";
+  const std::string sgr = LastSgr(session.RawOutput());
+  if (sgr != "\x1b[0m" && sgr != "\x1b[m") {
+    return testing::AssertionFailure() << "colours left set by " << testing::PrintToString(sgr);
+  }
+  constexpr std::string_view kPrompt = "prompt after the run";
+  PaneTty(session).Write("\r\n" + std::string(kPrompt));
+  Screen seen;
+  if (!session.WaitFor([&](const Screen& screen) {
+        seen = screen;
+        return screen.Contains(kPrompt);
+      })) {
+    return testing::AssertionFailure() << "text written after the run never showed:\n" << seen.Dump();
+  }
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    for (int column = 1; column + static_cast<int>(kPrompt.size()) - 1 <= Screen::kColumns; ++column) {
+      if (seen.Text(column, row, static_cast<int>(kPrompt.size())) != kPrompt) continue;
+      for (int i = 0; i < static_cast<int>(kPrompt.size()); ++i) {
+        const e2e::Cell& cell = seen.At(column + i, row);
+        if (cell.fg != e2e::kDefaultFg || cell.bg != e2e::kDefaultBg || cell.bold) {
+          return testing::AssertionFailure() << "text after the run shows in " << cell.fg << "/" << cell.bg
+                                             << (cell.bold ? " bold" : "");
+        }
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screens and processes.
+
+bool SameScreen(const Screen& a, const Screen& b) {
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    for (int column = 1; column <= Screen::kColumns; ++column) {
+      const e2e::Cell& x = a.At(column, row);
+      const e2e::Cell& y = b.At(column, row);
+      if (x.glyph != y.glyph || x.fg != y.fg || x.bg != y.bg || x.bold != y.bold) return false;
+    }
+  }
+  return true;
+}
+
+// A screen unchanged for a while: whatever was being drawn is drawn, and keys that change
+// nothing take less than this each.
+Screen SettledScreen(const TmuxSession& session) {
+  constexpr auto kQuiet = 200ms;
+  Screen last;
+  auto since = Clock::now();
+  session.WaitFor([&](const Screen& screen) {
+    const auto now = Clock::now();
+    if (!SameScreen(screen, last)) since = now;
+    last = screen;
+    return now - since >= kQuiet;
+  });
+  return last;
+}
+
+// The notice in place of the screen, wrapped where the terminal wraps it.
+Screen NoticeScreen(int columns) {
+  Screen screen;
+  int row = 1;
+  for (std::size_t at = 0; at < kNotice.size(); at += static_cast<std::size_t>(columns)) {
+    e2e::Put(screen, 1, row++, kNotice.substr(at, static_cast<std::size_t>(columns)), e2e::kDefaultColours);
+  }
+  return screen;
+}
+
+Screen WithoutLastRow(Screen screen) {
+  for (int column = 1; column <= Screen::kColumns; ++column) screen.At(column, Screen::kRows) = e2e::Cell{};
+  return screen;
+}
+
+struct ProcStat {
+  char state = '?';
+  int session = 0;
+};
+
+std::optional<ProcStat> ReadProcStat(int pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(in, line)) return std::nullopt;
+  // The command name in parentheses may hold anything; the fields after its last ')' do not.
+  const std::size_t close = line.rfind(')');
+  if (close == std::string::npos) return std::nullopt;
+  std::istringstream fields(line.substr(close + 1));
+  ProcStat stat;
+  int parent = 0;
+  int group = 0;
+  fields >> stat.state >> parent >> group >> stat.session;
+  if (!fields) return std::nullopt;
+  return stat;
+}
+
+// The program's own process in the pane's session; the wrapper and any shell in between run
+// other executables.
+int ProgramPid(const TmuxSession& session) {
+  const int leader = std::stoi(session.Format("#{pane_pid}"));
+  const std::filesystem::path program = std::filesystem::canonical(kProgram);
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code error;
+    if (std::filesystem::read_symlink(entry.path() / "exe", error) != program || error) continue;
+    const int pid = std::stoi(name);
+    const std::optional<ProcStat> stat = ReadProcStat(pid);
+    if (stat && stat->session == leader) return pid;
+  }
+  throw std::runtime_error("the program's process is not in the pane");
+}
+
+bool WaitForProcessState(int pid, char state) {
+  const auto deadline = Clock::now() + e2e::kDefaultWait;
+  while (Clock::now() < deadline) {
+    const std::optional<ProcStat> stat = ReadProcStat(pid);
+    if (stat && stat->state == state) return true;
+    std::this_thread::sleep_for(kPoll);
+  }
+  return false;
+}
+
+class StressE2eTest : public testing::Test {
+ protected:
+  std::unique_ptr<TmuxSession> Start() const { return Start(game); }
+  static std::unique_ptr<TmuxSession> Start(const e2e::ScratchDir& dir) {
+    return std::make_unique<TmuxSession>(e2e::Launch{{kProgram, kGuard, "-I"}, dir.path(), {"LANG=C.UTF-8"}});
+  }
+
+  // Under a shell with job control, as from a prompt: the interrupt and quit keys reach the
+  // program's process group alone, and the shell, which outlives them, reports the status.
+  std::unique_ptr<TmuxSession> StartUnderJobControl() const {
+    return std::make_unique<TmuxSession>(
+        e2e::Launch{{"/bin/sh", "-c", "trap : INT QUIT; set -m; \"$@\"; exit $?", "sh", kProgram, kGuard, "-I"},
+                    game.path(),
+                    {"LANG=C.UTF-8"}});
+  }
+
+  e2e::ScratchDir game{"stress"};
+};
+
+// ---------------------------------------------------------------------------------------------
+// Floods of input.
+
+// The keys that choose a line (Enter, Space, Right) come only after Home or End, or Home Down, so
+// a box is left on its first, second or last line: the main menu's hand-off lines stay unchosen,
+// though a mission's edit lines may still be reached. Esc is rare, so the run goes on.
+std::vector<std::string> RandomKeys(std::mt19937& random, std::size_t count) {
+  static const std::vector<std::string> kMoves{"Up", "Down", "Left", "PgUp", "PgDn", "Home", "End"};
+  static const std::vector<std::string> kChoose{"Enter", "Space", "Right"};
+  auto pick = [&random](const std::vector<std::string>& from) {
+    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+  };
+  std::vector<std::string> keys;
+  while (keys.size() < count) {
+    const int kind = std::uniform_int_distribution<int>(0, 99)(random);
+    if (kind < 40) {
+      keys.push_back(pick(kMoves));
+    } else if (kind < 60) {
+      keys.emplace_back(1, static_cast<char>(std::uniform_int_distribution<int>('a', 'z')(random)));
+    } else if (kind < 70) {
+      keys.emplace_back(1, static_cast<char>(std::uniform_int_distribution<int>('0', '9')(random)));
+    } else if (kind < 88) {
+      keys.push_back(kind % 2 == 0 ? "Home" : "End");
+      keys.push_back(pick(kChoose));
+    } else if (kind < 98) {
+      keys.insert(keys.end(), {"Home", "Down", pick(kChoose)});
+    } else {
+      keys.emplace_back("Escape");
+    }
+  }
+  return keys;
+}
+
+// Bytes no key sends: unfinished and unknown escape sequences, invalid UTF-8, control bytes. None
+// is the interrupt, quit or suspend character (those are signals, tested apart), CR or LF (a line
+// chosen at random could hand off), and no printable byte but lower case letters, digits and ';',
+// so that no sequence these complete is a key that chooses a line either.
+std::string RandomBytes(std::mt19937& random, std::size_t count) {
+  static const std::vector<std::string> kPieces{
+      "\x1b[", "\x1bO", "\x1b[1;", "\x1b[[", "\x1b[?2", "\x1b[5;5", "\x1b[99~", "\x1b[<0;1;1M", "\x1b[200~",
+      "\xc3", "\xff", "\xfe", "\x80", "\xbf", "\xe2\x82", "\xf0\x9f\x98", "\xed\xa0\x80", "\xc0\xaf", "\xf5\x80",
+      "\xe0\x80\x80", "\xc3\xa9", "\xe2\x96\x91", "\xf0\x9f\x98\x80", std::string(1, '\0'), "\x7f",
+  };
+  std::string bytes;
+  while (bytes.size() < count) {
+    const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+    if (kind < 5) {
+      bytes += kPieces[std::uniform_int_distribution<std::size_t>(0, kPieces.size() - 1)(random)];
+    } else if (kind < 7) {
+      char control = 0;
+      do {
+        control = static_cast<char>(std::uniform_int_distribution<int>(0x01, 0x1f)(random));
+      } while (std::string_view("\x03\x0a\x0d\x1a\x1b\x1c").find(control) != std::string_view::npos);
+      bytes += control;
+    } else {
+      static constexpr std::string_view kPrintable = "abcdefghijklmnopqrstuvwxyz0123456789;";
+      bytes += kPrintable[std::uniform_int_distribution<std::size_t>(0, kPrintable.size() - 1)(random)];
+    }
+  }
+  return bytes;
+}
+
+enum class Taken { Done, Ended };
+
+// Until the program has read every byte sent and its screen has settled, or it has ended: the
+// next send goes to a program that has caught up, so no backlog outlasts the flood. A program
+// that stops reading its input has hung.
+testing::AssertionResult WaitUntilTaken(const TmuxSession& session, const PaneTty& tty, Taken& taken) {
+  const auto deadline = Clock::now() + e2e::kDefaultWait;
+  while (tty.Unread() > 0) {
+    if (session.WaitForExit(0ms)) {
+      taken = Taken::Ended;
+      return testing::AssertionSuccess();
+    }
+    if (Clock::now() > deadline) {
+      return testing::AssertionFailure() << tty.Unread() << " bytes of input left unread for "
+                                         << e2e::kDefaultWait.count() << " ms; screen:\n"
+                                         << session.Capture().Dump();
+    }
+    std::this_thread::sleep_for(kPoll);
+  }
+  SettledScreen(session);
+  taken = session.WaitForExit(0ms) ? Taken::Ended : Taken::Done;
+  return testing::AssertionSuccess();
+}
+
+// Esc after Esc, each once the screen has settled, until the run ends: from any box the way out
+// is a bounded number of them.
+std::optional<e2e::Exit> EscapeUntilExit(const TmuxSession& session) {
+  constexpr int kPresses = 12;
+  for (int i = 0; i < kPresses && !session.WaitForExit(0ms); ++i) {
+    session.SendKeys({"Escape"});
+    SettledScreen(session);
+  }
+  return session.WaitForExit();
+}
+
+TEST_F(StressE2eTest, FloodsOfKeysAndBrokenBytesNeitherCrashNorHangIt) {
+  constexpr auto kFloodTime = 3s;
+  constexpr int kMostRuns = 10;  // a hand-off or an Esc ends a run; the next goes on from there
+  constexpr std::size_t kKeysPerSend = 32;
+  constexpr std::size_t kBytesPerSend = 48;
+  for (const pilots::PilotFile& pilot : {pilots::PilotFile{"001", "Alpha Alive", "KAM", 1, 4, 0},
+                                         pilots::PilotFile{"042", "Kim Killed", "RCH", 3, 6, 2}}) {
+    game.Write(pilots::PilotFileName(pilot), pilots::PilotFileBytes(pilot));
+  }
+  game.Write("ALPHA.M", kMission);
+  game.Write("BRAVO.M", kMission);
+
+  std::mt19937 random(20240613);
+  std::unique_ptr<TmuxSession> session;
+  std::unique_ptr<PaneTty> tty;
+  int runs = 0;
+  int sends = 0;
+  const auto end = Clock::now() + kFloodTime;
+  while (Clock::now() < end) {
+    if (!session) {
+      if (runs == kMostRuns) break;
+      ++runs;
+      session = Start();
+      // A resumed run opens the mission list straight away: anything drawn is a start.
+      ASSERT_TRUE(session->WaitFor([](const Screen& screen) { return screen.Contains("░"); }))
+          << "run " << runs << " never drew:\n" << session->Capture().Dump();
+      tty = std::make_unique<PaneTty>(*session);
+    }
+    ++sends;
+    if (sends % 2 == 0) {
+      session->SendKeys(RandomKeys(random, kKeysPerSend));
+    } else {
+      session->SendBytes(RandomBytes(random, kBytesPerSend));
+    }
+    Taken taken = Taken::Done;
+    ASSERT_TRUE(WaitUntilTaken(*session, *tty, taken)) << "run " << runs << ", send " << sends;
+    if (taken == Taken::Ended) {
+      const auto exit = session->WaitForExit();
+      ASSERT_TRUE(exit);
+      // 200 asks the companion to run a hand-off; anything else (a signal, an error) is a fault.
+      ASSERT_TRUE(exit->code == 0 || exit->code == 200)
+          << "run " << runs << " ended with " << exit->code << " after send " << sends << "; screen:\n"
+          << session->Capture().Dump();
+      EXPECT_TRUE(LeftSane(*session, *exit)) << "run " << runs;
+      tty.reset();
+      session.reset();
+    }
+  }
+  RecordProperty("runs", runs);
+  RecordProperty("sends", sends);
+
+  if (!session) {
+    session = Start();
+    ASSERT_TRUE(session->WaitFor([](const Screen& screen) { return screen.Contains("░"); }));
+  }
+  const auto exit = EscapeUntilExit(*session);
+  ASSERT_TRUE(exit) << "Esc no longer ends the run; screen:\n" << session->Capture().Dump();
+  ASSERT_TRUE(exit->code == 0 || exit->code == 200) << exit->code;
+  if (exit->code == 0) {
+    EXPECT_TRUE(SameCells(session->Capture(), e2e::FarewellScreen()));
+  }
+  EXPECT_TRUE(LeftSane(*session, *exit));
+}
+
+// Keys typed ahead wait in the keyboard buffer, and each is taken as soon as the one before is
+// done: the wait for new input, there so that an idle program uses no CPU, must not also pace
+// keys that are already in.
+TEST_F(StressE2eTest, KeysTypedAheadAreTakenWithoutWaitingForMoreInput) {
+  constexpr int kPairs = 40;
+  // Far above what the menu needs for these keys, far below a wait of 50 ms for each of them.
+  constexpr auto kBound = 2s;
+  auto session = Start();
+  ASSERT_TRUE(ShowsScreen(*session, e2e::MainMenuScreen(1)));
+  std::vector<std::string> keys;
+  for (int i = 0; i < kPairs; ++i) keys.insert(keys.end(), {"End", "Home"});
+  keys.emplace_back("Down");  // the second line is highlighted only once the last key is taken
+  const auto start = Clock::now();
+  session->SendKeys(keys);
+  ASSERT_TRUE(ShowsScreen(*session, e2e::MainMenuScreen(2)));
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+  EXPECT_LT(took, kBound) << keys.size() << " keys sent at once took " << took.count() << " ms";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Resizes.
+
+TEST_F(StressE2eTest, ResizesUnderAnOpenBoxShowTheNoticeAndThenTheWholeScreen) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> open;
+    std::string_view shows;
+    std::vector<std::string> next;  // typed while the window is too small
+    Screen afterNext;
+  };
+  const Case cases[] = {
+      {"main menu", {}, "Main Menu", {"Down"}, e2e::MainMenuScreen(2)},
+      {"About box", {"End", "Enter"}, "Copyright 1996, the author", {"Enter"}, e2e::MainMenuScreen(7)},
+  };
+  struct Size {
+    int columns;
+    int rows;
+  };
+  // Too narrow and too short, each by the least that counts, and a window far too small.
+  const Size tooSmall[] = {{70, 20}, {79, 25}, {80, 23}};
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A first start, on the menu's first line: the case before has left its own line behind.
+    const e2e::ScratchDir dir("stress");
+    auto session = Start(dir);
+    ASSERT_TRUE(ShowsScreen(*session, e2e::MainMenuScreen(1)));
+    if (!c.open.empty()) session->SendKeys(c.open);
+    ASSERT_TRUE(session->WaitForText(c.shows));
+    const Screen before = SettledScreen(*session);
+    ASSERT_TRUE(before.Contains(c.shows)) << before.Dump();
+
+    for (const Size& size : tooSmall) {
+      SCOPED_TRACE(testing::Message() << size.columns << "x" << size.rows);
+      session->Resize(size.columns, size.rows);
+      EXPECT_TRUE(ShowsScreen(*session, NoticeScreen(size.columns)));
+      session->Resize(Screen::kColumns, Screen::kRows);
+      EXPECT_TRUE(ShowsScreen(*session, before));
+    }
+    // Row 25 only ever holds the desktop: a 24-row window shows the rest.
+    session->Resize(Screen::kColumns, Screen::kRows - 1);
+    EXPECT_TRUE(ShowsScreen(*session, WithoutLastRow(before)));
+    session->Resize(Screen::kColumns, Screen::kRows);
+    EXPECT_TRUE(ShowsScreen(*session, before));
+
+    // The run goes on behind the notice without drawing over it, and the window that fits again
+    // shows where it has got to.
+    session->Resize(70, 20);
+    ASSERT_TRUE(ShowsScreen(*session, NoticeScreen(70)));
+    {
+      const PaneTty tty(*session);
+      session->SendKeys(c.next);
+      Taken taken = Taken::Done;
+      ASSERT_TRUE(WaitUntilTaken(*session, tty, taken));
+      ASSERT_EQ(taken, Taken::Done);
+      EXPECT_TRUE(SameCells(SettledScreen(*session), NoticeScreen(70)));
+    }
+    session->Resize(Screen::kColumns, Screen::kRows);
+    EXPECT_TRUE(ShowsScreen(*session, c.afterNext));
+
+    session->SendKeys({"Escape"});
+    const auto exit = session->WaitForExit();
+    ASSERT_TRUE(exit) << session->Capture().Dump();
+    EXPECT_EQ(exit->code, 0);
+    EXPECT_TRUE(SameCells(session->Capture(), e2e::FarewellScreen()));
+    EXPECT_TRUE(LeftSane(*session, *exit));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Signals.
+
+TEST_F(StressE2eTest, StopGivesTheTerminalBackAndContinueTakesItAgainWithAFullRepaint) {
+  struct Round {
+    std::vector<std::string> keys;
+    int line;  // the main menu's highlight after them
+  };
+  // Twice: the second stop must work as the first.
+  const Round rounds[] = {{{"Down"}, 2}, {{"End"}, 7}};
+
+  auto session = Start();
+  ASSERT_TRUE(ShowsScreen(*session, e2e::MainMenuScreen(1)));
+  const int pid = ProgramPid(*session);
+  const PaneTty tty(*session);
+  std::vector<std::string> stoppedModes;
+  int line = 1;
+  for (const Round& round : rounds) {
+    SCOPED_TRACE(testing::Message() << "stop " << stoppedModes.size() + 1);
+    ASSERT_EQ(::kill(pid, SIGTSTP), 0);
+    ASSERT_TRUE(WaitForProcessState(pid, 'T')) << "the program did not stop";
+    stoppedModes.push_back(SttyOf(tty));
+    EXPECT_TRUE(Cooked(stoppedModes.back()));
+    EXPECT_TRUE(session->CursorState().visible) << "the cursor is hidden while the shell has the terminal";
+    // Meanwhile the shell clears the screen and writes on it: only a whole new frame brings the
+    // menu back.
+    tty.Write("\x1b[H\x1b[2J$ jobs\r\n[1]+  Stopped  vazizir\r\n$ fg\r\n");
+    ASSERT_TRUE(session->WaitForText("Stopped  vazizir"));
+
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    EXPECT_TRUE(ShowsScreen(*session, e2e::MainMenuScreen(line)));
+    EXPECT_FALSE(session->CursorState().visible);
+    session->SendKeys(round.keys);
+    line = round.line;
+    EXPECT_TRUE(ShowsScreen(*session, e2e::MainMenuScreen(line))) << "keys after the continue";
+  }
+
+  session->SendKeys({"Escape"});
+  const auto exit = session->WaitForExit();
+  ASSERT_TRUE(exit) << session->Capture().Dump();
+  EXPECT_EQ(exit->code, 0);
+  EXPECT_TRUE(SameCells(session->Capture(), e2e::FarewellScreen()));
+  EXPECT_TRUE(LeftSane(*session, *exit));
+  for (const std::string& modes : stoppedModes) {
+    EXPECT_EQ(modes, exit->sttyBefore) << "the modes while stopped are the shell's own";
+  }
+}
+
+TEST_F(StressE2eTest, EndingSignalsRestoreTheTerminalAndEndByTheSignal) {
+  struct Case {
+    const char* what;
+    const char* key;  // typed in the pane; nullptr: sent with kill()
+    int signal;
+  };
+  const Case cases[] = {
+      {"interrupt key", "C-c", SIGINT},
+      {"quit key", "C-\\", SIGQUIT},
+      {"SIGTERM", nullptr, SIGTERM},
+      {"SIGHUP", nullptr, SIGHUP},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto session = StartUnderJobControl();
+    ASSERT_TRUE(ShowsScreen(*session, e2e::MainMenuScreen(1)));
+    // With a box open over the menu: the restore must not depend on where the run has got to.
+    session->SendKeys({"End", "Enter"});
+    ASSERT_TRUE(session->WaitForText("Copyright 1996, the author"));
+    if (c.key != nullptr) {
+      session->SendKeys({c.key});
+    } else {
+      ASSERT_EQ(::kill(ProgramPid(*session), c.signal), 0);
+    }
+    const auto exit = session->WaitForExit();
+    ASSERT_TRUE(exit) << session->Capture().Dump();
+    EXPECT_EQ(exit->code, 128 + c.signal);
+    EXPECT_TRUE(LeftSane(*session, *exit));
+  }
+}
+
+}  // namespace
