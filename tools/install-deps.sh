@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, from Debian's packages, when something is missing.
 # Nothing else is ever downloaded: GoogleTest comes from libgtest-dev through find_package.
+#   tools/install-deps.sh [fuzz]   fuzz: also clang and its libFuzzer, for tools/fuzz.sh
 set -euo pipefail
 
 packages=(cmake g++ make libgtest-dev tmux)
+case "${1:-}" in
+  "") ;;
+  fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  *)
+    echo "usage: $0 [fuzz]" >&2
+    exit 2
+    ;;
+esac
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then

@@ -1,0 +1,84 @@
+// The player aircraft change, driven the way a user does it in a whole run of the program: into
+// the mission editor, Enter on the one mission, " Select any aircraft", the first or the last
+// aircraft of the picker. The mission file afterwards must be the rewrite the rules give, or
+// the file as it was when the type line is not found or the aircraft is the one it had; the
+// temporary file never stays.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogue/tables.h"
+#include "fuzz/fuzz_support.h"
+#include "missions/aircraft_change.h"
+#include "missions/mission_entry.h"
+#include "platform/runtime.h"
+#include "shell/program.h"
+
+namespace {
+
+constexpr dos::ScriptKey kDown{0, 80};
+constexpr dos::ScriptKey kHome{0, 71};
+constexpr dos::ScriptKey kEnd{0, 79};
+constexpr dos::ScriptKey kEnter{'\r', 0};
+constexpr int kWindowLines = 15;
+
+bool ModelIsPlayerLine(const std::string& line) {
+  return fuzz::ModelHasKeyword(line, "CONTROLLER 128") || fuzz::ModelHasKeyword(line, "CONTROLLER $80");
+}
+
+// The mission file after the change to row, or nothing when the player's type line is not
+// within the 14 lines before a player line.
+std::optional<std::string> ModelRewrite(const std::string& mission, int row) {
+  std::vector<std::string> kept;
+  for (const std::string& line : fuzz::ModelLines(mission)) {
+    if (fuzz::ModelTrim(fuzz::ModelUpper(line)) != "SELECTPLANE") kept.push_back(line);
+  }
+  for (std::size_t player = 1; player < kept.size(); ++player) {
+    if (!ModelIsPlayerLine(kept[player])) continue;
+    const std::size_t first = player >= kWindowLines - 1 ? player - (kWindowLines - 1) : 0;
+    for (std::size_t i = player; i-- > first;) {
+      const std::size_t at = fuzz::ModelUpper(kept[i]).find("TYPE");
+      if (at == std::string::npos) continue;
+      kept[i] = kept[i].substr(0, at + 5) + std::string(AircraftCodes[static_cast<std::size_t>(row - 1)]) + ".PT";
+      return fuzz::DosText(kept);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const int row = data[0] % 2 == 0 ? 1 : static_cast<int>(kAircraftCount);
+  // Always listed: the marker is the scan's business, the rewrite is this target's.
+  const std::string mission = "TEXTFORMAT\r\n" + std::string(fuzz::AsText(data + 1, size - 1));
+  const std::string entry = fuzz::ModelMissionEntry("ABC", mission, std::nullopt).value();
+  // Without a player aircraft the change is not offered and Enter would choose something else.
+  if (!HasPlayerAircraft(entry)) return 0;
+
+  const fuzz::ScratchDir scratch;
+  fuzz::WriteFile("ABC.M", mission);
+  dos::HeadlessConsole& console = fuzz::FreshConsole();
+  console.TypeEach({kDown, kEnter, kEnter, kEnter, row == 1 ? kHome : kEnd, kEnter});
+  dos::StartRuntime(console, {"\xFF", "/I"});
+  InitializeProgram();
+  try {
+    RunProgram();
+  } catch (const dos::HeadlessHalt& halt) {
+    fuzz::Fail("the aircraft change ended the program", std::to_string(halt.code) + " " + console.standardError);
+  } catch (const dos::HeadlessStop&) {
+  }
+
+  const std::optional<std::string> after = fuzz::ReadFile("ABC.M");
+  fuzz::Check(after.has_value(), "the mission file is gone");
+  fuzz::Check(!fuzz::ReadFile(kTempMissionName), "the temporary file stayed");
+  std::string expected = mission;
+  if (row != AircraftStartRow(entry)) {
+    if (const std::optional<std::string> rewritten = ModelRewrite(mission, row)) expected = *rewritten;
+  }
+  fuzz::Check(*after == expected, "the mission file differs from the model", *after + " expected " + expected);
+  return 0;
+}

@@ -1,0 +1,91 @@
+// The roster scan of the current directory: up to eight pilot files made from one input, some
+// perhaps too short. A short file must stop the program with error 100; otherwise there is one
+// roster line per file, the very line its three blocks give, sorted by name.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/entry_list.h"
+#include "fuzz/fuzz_support.h"
+#include "pilots/pilot_file.h"
+#include "pilots/pilot_scan.h"
+#include "shell/settings.h"
+
+namespace {
+
+PilotBlock BlockAt(const std::string& file, std::size_t at) {
+  PilotBlock block{};
+  for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(file[at + i]);
+  return block;
+}
+
+std::string_view SortKey(const std::string& entry) { return std::string_view(entry).substr(std::min<std::size_t>(3, entry.size())); }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fuzz::ScratchDir scratch;
+  // A later piece with the same identifier replaces the file of an earlier one.
+  std::map<std::string, fuzz::PilotPiece> files;
+  for (const std::string_view piece : fuzz::SplitPieces(fuzz::AsText(data, size))) {
+    if (files.size() == fuzz::kMaxPilotFiles) break;
+    fuzz::PilotPiece pilot = fuzz::DecodePilotPiece(piece);
+    files[pilot.id] = std::move(pilot);
+  }
+  bool anyShort = false;
+  std::vector<std::string> expected;
+  for (const auto& [id, pilot] : files) {
+    fuzz::WriteFile("PLT" + id + ".P", pilot.bytes);
+    anyShort = anyShort || pilot.shortFile;
+    if (!pilot.shortFile) {
+      expected.push_back(RosterLine(id, BlockAt(pilot.bytes, kNameBlockAt), BlockAt(pilot.bytes, kCampaignBlockAt),
+                                    BlockAt(pilot.bytes, kFailureBlockAt)));
+    }
+  }
+  // Files that the scan must pass over.
+  fuzz::WriteFile("PLT1234.P", std::string(fuzz::kPilotFileSize, '\0'));
+  fuzz::WriteFile("PLT12.P", "");
+  fuzz::WriteFile("PLT001.PP", "");
+
+  fuzz::StartProgram();
+  // The pilot last highlighted, so that the scan has one to find again.
+  if (size > 0 && data[0] % 2 == 1) Settings.LastPilotId = files.begin()->first;
+  int halted = -1;
+  try {
+    ScanPilots();
+  } catch (const dos::HeadlessHalt& halt) {
+    halted = halt.code;
+  } catch (const dos::HeadlessStop&) {
+    fuzz::Fail("the scan waited for a key");
+  }
+  if (anyShort) {
+    fuzz::Check(halted == 100, "a short pilot file did not stop the program with error 100", std::to_string(halted));
+    return 0;
+  }
+  fuzz::Check(halted == -1, "whole pilot files stopped the program", std::to_string(halted));
+  fuzz::Check(EntryCount <= kMaxEntries, "more than 200 entries");
+
+  std::vector<std::string> entries;
+  for (int i = 1; i <= EntryCount; ++i) entries.push_back(EntryList[static_cast<std::size_t>(i)]);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    fuzz::Check(entries[i].size() == 49, "a roster line not 49 characters long", entries[i]);
+    fuzz::Check(i == 0 || SortKey(entries[i - 1]) <= SortKey(entries[i]), "the roster is not sorted by name", entries[i]);
+  }
+  std::vector<std::string> sorted = entries;
+  std::sort(sorted.begin(), sorted.end());
+  std::sort(expected.begin(), expected.end());
+  std::string shown;
+  for (const std::string& entry : sorted) shown += "[" + entry + "] ";
+  fuzz::Check(sorted == expected, "the roster lines differ from the files", shown);
+
+  int current = 1;
+  for (int i = 1; i <= EntryCount; ++i) {
+    if (EntryList[static_cast<std::size_t>(i)].compare(0, 3, Settings.LastPilotId) == 0) current = i;
+  }
+  fuzz::Check(CurrentEntry == current, "the scan does not start on the pilot last highlighted");
+  return 0;
+}
