@@ -51,7 +51,7 @@ TEST_F(BlockIoTest, ReadsThatComeUpShortAreError100) {
 // /dev/full refuses every byte with ENOSPC, the host's own full disk.
 TEST_F(BlockIoTest, FullDiskIsError101) {
   struct stat info {};
-  if (stat("/dev/full", &info) != 0) GTEST_SKIP() << "no /dev/full";
+  ASSERT_EQ(stat("/dev/full", &info), 0) << "the test needs the host's /dev/full";
   setenv("VAZIZIR_DRIVE_Z", "/dev", 1);
   dos::File file;
   const int openError = file.OpenExisting("Z:\\FULL");
