@@ -58,7 +58,7 @@ CompanionTest::CompanionTest() {
   HandOffs({});
 }
 
-std::string CompanionTest::Path(const std::string& name) const { return dir.path() + "/" + name; }
+std::string CompanionTest::Path(const std::string& name) const { return dir.Path(name); }
 
 void CompanionTest::Script(const std::string& name, const std::string& body) const {
   dir.Write(name, "#!/bin/sh\n" + body);

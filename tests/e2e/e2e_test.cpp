@@ -11,9 +11,9 @@
 
 #include "tests/e2e/expected_screens.h"
 #include "tests/e2e/process.h"
-#include "tests/e2e/scratch_dir.h"
 #include "tests/e2e/screen_match.h"
 #include "tests/e2e/tmux_session.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ class E2eTest : public testing::Test {
     return session;
   }
 
-  e2e::ScratchDir game{"game"};
+  test::TempDir game{test::TempDir::Enter::No, "game"};
 };
 
 TEST_F(E2eTest, FirstStartShowsTitleScreenAndMainMenu) {
@@ -202,7 +202,7 @@ TEST_F(E2eTest, VersionCheckDecidesOnTheWarning) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    e2e::ScratchDir dir("game");
+    test::TempDir dir(test::TempDir::Enter::No, "game");
     if (c.name != nullptr) dir.Write(c.name, c.contents);
     TmuxSession session(e2e::Launch{{kProgram, kGuard}, dir.path(), {"LANG=C.UTF-8"}});
     EXPECT_TRUE(ShowsScreen(session, c.warns ? e2e::VersionWarningScreen() : e2e::MainMenuScreen(1)));
@@ -245,7 +245,7 @@ TEST_F(E2eTest, WithoutATerminal) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
-    std::vector<std::string> argv{"/bin/sh", "-c", "cd \"$1\" && shift && exec \"$@\"", "sh", game.path().string(),
+    std::vector<std::string> argv{"/bin/sh", "-c", "cd \"$1\" && shift && exec \"$@\"", "sh", game.path(),
                                   kProgram};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     const e2e::ProcessResult result = e2e::RunProcess(argv, {"LANG=C.UTF-8", "TERM=xterm"}, 10s);

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "tests/e2e/expected_screens.h"
-#include "tests/e2e/scratch_dir.h"
 #include "tests/e2e/screen_match.h"
 #include "tests/e2e/tmux_session.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ class EditMissionE2eTest : public testing::Test {
     editor.Write("editor",
                  "#!/bin/sh\n"
                  "printf '%s\\n' \"$#\" \"$@\" >> " + Quoted(notes / "calls") + "\n"
-                 "cp " + Quoted(game.path() / "VAZIZIR.DAT") + " " + Quoted(notes / "settings-while-editing") + "\n"
+                 "cp " + Quoted(game.Path("VAZIZIR.DAT")) + " " + Quoted(notes / "settings-while-editing") + "\n"
                  "sed 's/TYPE F16\\.PT/TYPE SU27.PT/' \"$1\" > " + Quoted(notes / "edited") + " &&\n"
                  "  cat " + Quoted(notes / "edited") + " > \"$1\"\n");
     std::filesystem::permissions(notes / "editor", std::filesystem::perms::owner_all);
@@ -167,11 +167,11 @@ class EditMissionE2eTest : public testing::Test {
   std::vector<std::string> Environment() const {
     const char* path = std::getenv("PATH");
     return {std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin"), "LANG=C.UTF-8",
-            "VISUAL=" + (editor.path() / "editor").string()};
+            "VISUAL=" + editor.Path("editor")};
   }
 
-  e2e::ScratchDir game{"edit-game"};
-  e2e::ScratchDir editor{"edit-editor"};
+  test::TempDir game{test::TempDir::Enter::No, "edit-game"};
+  test::TempDir editor{test::TempDir::Enter::No, "edit-editor"};
 };
 
 TEST_F(EditMissionE2eTest, EditMissionRunsTheEditorAndComesBackOnTheEditedMission) {

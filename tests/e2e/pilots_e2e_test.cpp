@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "tests/e2e/expected_screens.h"
-#include "tests/e2e/scratch_dir.h"
 #include "tests/e2e/screen_match.h"
 #include "tests/e2e/tmux_session.h"
+#include "tests/support/temp_dir.h"
 #include "tools/pilot_file_bytes.h"
 
 namespace {
@@ -130,7 +130,7 @@ class PilotsE2eTest : public testing::Test {
     return session;
   }
 
-  e2e::ScratchDir game{"pilots"};
+  test::TempDir game{test::TempDir::Enter::No, "pilots"};
 };
 
 TEST_F(PilotsE2eTest, UndeadPilotRevivesTheKilledPilotAndWritesOneByte) {

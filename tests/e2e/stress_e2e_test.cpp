@@ -27,9 +27,9 @@
 
 #include "tests/e2e/expected_screens.h"
 #include "tests/e2e/process.h"
-#include "tests/e2e/scratch_dir.h"
 #include "tests/e2e/screen_match.h"
 #include "tests/e2e/tmux_session.h"
+#include "tests/support/temp_dir.h"
 #include "tools/pilot_file_bytes.h"
 
 namespace {
@@ -248,7 +248,7 @@ bool WaitForProcessState(int pid, char state) {
 class StressE2eTest : public testing::Test {
  protected:
   std::unique_ptr<TmuxSession> Start() const { return Start(game); }
-  static std::unique_ptr<TmuxSession> Start(const e2e::ScratchDir& dir) {
+  static std::unique_ptr<TmuxSession> Start(const test::TempDir& dir) {
     return std::make_unique<TmuxSession>(e2e::Launch{{kProgram, kGuard, "-I"}, dir.path(), {"LANG=C.UTF-8"}});
   }
 
@@ -261,7 +261,7 @@ class StressE2eTest : public testing::Test {
                     {"LANG=C.UTF-8"}});
   }
 
-  e2e::ScratchDir game{"stress"};
+  test::TempDir game{test::TempDir::Enter::No, "stress"};
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -469,7 +469,7 @@ TEST_F(StressE2eTest, ResizesUnderAnOpenBoxShowTheNoticeAndThenTheWholeScreen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // A first start, on the menu's first line: the case before has left its own line behind.
-    const e2e::ScratchDir dir("stress");
+    const test::TempDir dir(test::TempDir::Enter::No, "stress");
     auto session = Start(dir);
     ASSERT_TRUE(ShowsScreen(*session, e2e::MainMenuScreen(1)));
     if (!c.open.empty()) session->SendKeys(c.open);

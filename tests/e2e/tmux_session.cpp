@@ -67,7 +67,7 @@ std::vector<std::string> TmuxEnvironment(const std::string& socketDir) {
   return env;
 }
 
-void WriteLaunchFiles(const ScratchDir& control, const Launch& launch) {
+void WriteLaunchFiles(const test::TempDir& control, const Launch& launch) {
   if (launch.argv.empty() || launch.argv[0].find('=') != std::string::npos) {
     throw std::invalid_argument("TmuxSession: argv[0] missing or containing '='");
   }
@@ -87,11 +87,11 @@ std::string StripNewline(std::string text) {
 }  // namespace
 
 TmuxSession::TmuxSession(const Launch& launch)
-    : control_("tmux"), socket_(UniqueSocketName()), env_(TmuxEnvironment(control_.path().string())) {
-  const std::string dir = control_.path().string();
+    : control_(test::TempDir::Enter::No, "tmux"), socket_(UniqueSocketName()), env_(TmuxEnvironment(control_.path())) {
+  const std::string& dir = control_.path();
   RequirePlainPath(dir);
   WriteLaunchFiles(control_, launch);
-  if (mkfifo((control_.path() / "gate").c_str(), 0600) != 0) throw std::runtime_error("mkfifo in " + dir);
+  if (mkfifo(control_.Path("gate").c_str(), 0600) != 0) throw std::runtime_error("mkfifo in " + dir);
   // The status line is off before the window exists, so the pane is 80x25 from the start.
   Tmux({"set", "-g", "status", "off", ";",                                                  //
         "new-session", "-d", "-s", kTarget, "-x", "80", "-y", "25", "sh", "-c", kWrapper, "e2e-wrapper", dir, ";",  //
@@ -121,7 +121,7 @@ std::string TmuxSession::Tmux(const std::vector<std::string>& args) const {
 // lets the wrapper go on, now that pipe-pane records the output.
 void TmuxSession::OpenGate() const {
   const auto deadline = std::chrono::steady_clock::now() + kDefaultWait;
-  const std::string gate = (control_.path() / "gate").string();
+  const std::string gate = control_.Path("gate");
   while (true) {
     const int fd = open(gate.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/e2e/scratch_dir.h"
 #include "tests/e2e/screen_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace e2e {
 
@@ -75,7 +75,7 @@ class TmuxSession {
   std::string Tmux(const std::vector<std::string>& args) const;
   void OpenGate() const;
 
-  ScratchDir control_;
+  test::TempDir control_;
   std::string socket_;
   std::vector<std::string> env_;
 };

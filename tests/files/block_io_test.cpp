@@ -31,11 +31,11 @@ TEST_F(BlockIoTest, SeekBeyondTheEndThenWriteLeavesAGapOfZeros) {
   EXPECT_EQ(file.Seek(10), dos::kOk);
   EXPECT_EQ(file.WriteBlock("z", 1), dos::kOk);
   EXPECT_EQ(file.Close(), dos::kOk);
-  EXPECT_EQ(Read("B.DAT"), std::string("abc\0\0\0\0\0\0\0z", 11));
+  EXPECT_EQ(scratch().Read("B.DAT"), std::string("abc\0\0\0\0\0\0\0z", 11));
 }
 
 TEST_F(BlockIoTest, ReadsThatComeUpShortAreError100) {
-  Write("R.DAT", "0123456789");
+  scratch().Write("R.DAT", "0123456789");
   dos::File file;
   ASSERT_EQ(file.OpenExisting("R.DAT"), dos::kOk);
   std::string bytes;
@@ -62,7 +62,7 @@ TEST_F(BlockIoTest, FullDiskIsError101) {
 }
 
 TEST_F(BlockIoTest, BlocksAfterLinesContinueAfterTheLastLineTaken) {
-  Write("MIX.DAT", "AB\r\nCDEF\r\nGH");
+  scratch().Write("MIX.DAT", "AB\r\nCDEF\r\nGH");
   dos::File file;
   ASSERT_EQ(file.OpenExisting("MIX.DAT"), dos::kOk);
   std::string line;
@@ -75,11 +75,11 @@ TEST_F(BlockIoTest, BlocksAfterLinesContinueAfterTheLastLineTaken) {
   EXPECT_EQ(line, "");
   EXPECT_EQ(file.WriteBlock("XY", 2), dos::kOk);
   EXPECT_EQ(file.Close(), dos::kOk);
-  EXPECT_EQ(Read("MIX.DAT"), "AB\r\nCDEF\r\nXY");
+  EXPECT_EQ(scratch().Read("MIX.DAT"), "AB\r\nCDEF\r\nXY");
 }
 
 TEST_F(BlockIoTest, AFileThatIsNotOpenRefusesEverything) {
-  Write("A.DAT", "a");
+  scratch().Write("A.DAT", "a");
   dos::File file;
   char byte = 0;
   std::string line;
@@ -93,7 +93,7 @@ TEST_F(BlockIoTest, AFileThatIsNotOpenRefusesEverything) {
   EXPECT_EQ(file.WriteLine("x"), dos::kInvalidHandle);
   EXPECT_EQ(file.Close(), dos::kInvalidHandle);
   EXPECT_TRUE(file.AtEnd());
-  EXPECT_EQ(Read("A.DAT"), "a");
+  EXPECT_EQ(scratch().Read("A.DAT"), "a");
 }
 
 }  // namespace

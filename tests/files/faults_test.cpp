@@ -29,13 +29,13 @@ TEST_F(FaultsTest, FullDiskOnTheThirdWrite) {
   EXPECT_EQ(file.WriteBlock("3", 1), dos::kDiskWriteError);
   EXPECT_EQ(file.WriteBlock("4", 1), dos::kOk);
   EXPECT_EQ(file.Close(), dos::kOk);
-  EXPECT_EQ(Read("OUT.DAT"), "124");
+  EXPECT_EQ(scratch().Read("OUT.DAT"), "124");
 }
 
 TEST_F(FaultsTest, CountsOnlyCallsOnFilesOfTheNameGiven) {
-  Write("A.DAT", "a");
-  MakeDir("GAME");
-  Write("GAME/PILOTS.DAT", "p");
+  scratch().Write("A.DAT", "a");
+  scratch().MakeDir("GAME");
+  scratch().Write("GAME/PILOTS.DAT", "p");
   dos::InjectFault(dos::FileOp::Open, 2, dos::kTooManyOpenFiles, "pilots");
   dos::File file;
   EXPECT_EQ(file.OpenExisting("GAME\\PILOTS.DAT"), dos::kOk);
@@ -46,7 +46,7 @@ TEST_F(FaultsTest, CountsOnlyCallsOnFilesOfTheNameGiven) {
 }
 
 TEST_F(FaultsTest, SeveralFaultsWaitTogetherAndClearFaultsDisarmsThem) {
-  Write("A.DAT", "a");
+  scratch().Write("A.DAT", "a");
   dos::InjectFault(dos::FileOp::Erase, 1, dos::kAccessDenied);
   dos::InjectFault(dos::FileOp::Create, 1, dos::kPathNotFound);
   dos::InjectFault(dos::FileOp::Rename, 1, dos::kAccessDenied, "B.DAT");
@@ -61,12 +61,12 @@ TEST_F(FaultsTest, SeveralFaultsWaitTogetherAndClearFaultsDisarmsThem) {
   char byte = 0;
   EXPECT_EQ(file.ReadBlock(&byte, 1), dos::kOk);
   EXPECT_EQ(file.Close(), dos::kOk);
-  EXPECT_FALSE(Exists("NEW.DAT"));
-  EXPECT_TRUE(Exists("A.DAT"));
+  EXPECT_FALSE(scratch().Exists("NEW.DAT"));
+  EXPECT_TRUE(scratch().Exists("A.DAT"));
 }
 
 TEST_F(FaultsTest, FailingCallsOnAnOpenFileLeaveItAsItWas) {
-  Write("T.TXT", "L1\r\nL2\r\nL3\r\n");
+  scratch().Write("T.TXT", "L1\r\nL2\r\nL3\r\n");
   dos::File file;
   ASSERT_EQ(file.OpenExisting("T.TXT"), dos::kOk);
   std::string line = "kept";
@@ -94,11 +94,11 @@ TEST_F(FaultsTest, FailingCallsOnAnOpenFileLeaveItAsItWas) {
   EXPECT_EQ(file.Close(), dos::kAccessDenied);
   EXPECT_TRUE(file.IsOpen());
   EXPECT_EQ(file.Close(), dos::kOk);
-  EXPECT_EQ(Read("T.TXT"), "L1\r\nL2\r\nL3\r\n");
+  EXPECT_EQ(scratch().Read("T.TXT"), "L1\r\nL2\r\nL3\r\n");
 }
 
 TEST_F(FaultsTest, FailingCallsOnNamesLeaveTheDirectoryAsItWas) {
-  Write("A.DAT", "a");
+  scratch().Write("A.DAT", "a");
   dos::File file;
   dos::InjectFault(dos::FileOp::Open, 1, dos::kFileNotFound);
   EXPECT_EQ(file.OpenExisting("A.DAT"), dos::kFileNotFound);
@@ -110,13 +110,13 @@ TEST_F(FaultsTest, FailingCallsOnNamesLeaveTheDirectoryAsItWas) {
   EXPECT_EQ(dos::Erase("A.DAT"), dos::kAccessDenied);
   dos::InjectFault(dos::FileOp::Rename, 1, dos::kAccessDenied);
   EXPECT_EQ(dos::Rename("A.DAT", "B.DAT"), dos::kAccessDenied);
-  EXPECT_EQ(Read("A.DAT"), "a");
-  EXPECT_FALSE(Exists("B.DAT"));
+  EXPECT_EQ(scratch().Read("A.DAT"), "a");
+  EXPECT_FALSE(scratch().Exists("B.DAT"));
 }
 
 TEST_F(FaultsTest, FailingSearchStepsLoseNoEntry) {
-  Write("A.M", "");
-  Write("B.M", "");
+  scratch().Write("A.M", "");
+  scratch().Write("B.M", "");
   dos::SearchRec rec;
   dos::InjectFault(dos::FileOp::FindFirst, 1, dos::kPathNotFound);
   EXPECT_EQ(dos::FindFirst("*.M", dos::kArchive, rec), dos::kPathNotFound);

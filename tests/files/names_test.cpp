@@ -17,15 +17,15 @@ class NamesTest : public ScratchDirTest {
  protected:
   void SetUp() override {
     ScratchDirTest::SetUp();
-    MakeDir("GAME/missions");
-    Write("GAME/X.DAT", "x");
-    Write("GAME/pilots.dat", "pilots");
-    Write("GAME/missions/m1.m", "m1");
-    Write("Local.txt", "local");
+    scratch().MakeDir("GAME/missions");
+    scratch().Write("GAME/X.DAT", "x");
+    scratch().Write("GAME/pilots.dat", "pilots");
+    scratch().Write("GAME/missions/m1.m", "m1");
+    scratch().Write("Local.txt", "local");
     // Three spellings of one DOS name, none of them the one asked for.
-    Write("Data.m", "1");
-    Write("DATA.m", "2");
-    Write("data.M", "3");
+    scratch().Write("Data.m", "1");
+    scratch().Write("DATA.m", "2");
+    scratch().Write("data.M", "3");
   }
 };
 
@@ -36,7 +36,7 @@ struct MapRow {
 };
 
 TEST_F(NamesTest, MapsDrivesAndComponentsWhateverTheirCase) {
-  MapDriveC(Root());
+  MapDriveC(scratch().path());
   unsetenv("VAZIZIR_DRIVE_D");
   const MapRow rows[] = {
       {"C:\\GAME\\X.DAT", dos::kOk, "GAME/X.DAT"},
@@ -58,7 +58,7 @@ TEST_F(NamesTest, MapsDrivesAndComponentsWhateverTheirCase) {
     std::string hostPath = "unchanged";
     EXPECT_EQ(dos::MapName(row.dosName, hostPath), row.error);
     if (row.error == dos::kOk) {
-      EXPECT_EQ(hostPath, HostPath(row.hostName));
+      EXPECT_EQ(hostPath, scratch().Path(row.hostName));
     }
   }
 }
@@ -80,18 +80,18 @@ TEST_F(NamesTest, DriveVariableIsReadAtEachCall) {
   EXPECT_EQ(file.OpenExisting("C:\\GAME\\X.DAT"), dos::kPathNotFound);
   EXPECT_EQ(file.Create("C:\\NEW.DAT"), dos::kPathNotFound);
   EXPECT_EQ(dos::FindFirst("C:\\GAME\\*.*", dos::kArchive, rec), dos::kPathNotFound);
-  EXPECT_FALSE(Exists("NEW.DAT"));
+  EXPECT_FALSE(scratch().Exists("NEW.DAT"));
 
-  MapDriveC(Root() + "/GAME");
+  MapDriveC(scratch().Path("GAME"));
   ASSERT_EQ(file.OpenExisting("C:\\X.DAT"), dos::kOk);
   EXPECT_EQ(file.Close(), dos::kOk);
 
-  MapDriveC(Root() + "/GONE");
+  MapDriveC(scratch().Path("GONE"));
   EXPECT_EQ(file.OpenExisting("C:\\X.DAT"), dos::kPathNotFound);
 }
 
 TEST_F(NamesTest, OpensLowerCaseGameFilesByTheirDosNames) {
-  MapDriveC(Root());
+  MapDriveC(scratch().path());
   dos::File file;
   ASSERT_EQ(file.OpenExisting("C:\\GAME\\MISSIONS\\M1.M"), dos::kOk);
   char bytes[2] = {};
@@ -104,14 +104,14 @@ TEST_F(NamesTest, CreateKeepsTheSpellingOfANewNameAndReusesAnExistingFile) {
   dos::File file;
   ASSERT_EQ(file.Create("GAME\\Fresh.Dat"), dos::kOk);
   EXPECT_EQ(file.Close(), dos::kOk);
-  EXPECT_TRUE(Exists("GAME/Fresh.Dat"));
+  EXPECT_TRUE(scratch().Exists("GAME/Fresh.Dat"));
 
   // The existing lower-case file is cut, not joined by an upper-case twin.
   ASSERT_EQ(file.Create("GAME\\PILOTS.DAT"), dos::kOk);
   EXPECT_EQ(file.WriteBlock("new", 3), dos::kOk);
   EXPECT_EQ(file.Close(), dos::kOk);
-  EXPECT_EQ(Read("GAME/pilots.dat"), "new");
-  EXPECT_FALSE(Exists("GAME/PILOTS.DAT"));
+  EXPECT_EQ(scratch().Read("GAME/pilots.dat"), "new");
+  EXPECT_FALSE(scratch().Exists("GAME/PILOTS.DAT"));
 }
 
 }  // namespace

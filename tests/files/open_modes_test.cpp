@@ -29,10 +29,10 @@ class OpenModesTest : public ScratchDirTest, public ::testing::WithParamInterfac
  protected:
   void SetUp() override {
     ScratchDirTest::SetUp();
-    Write("RW.DAT", "rw");
-    Write("RO.DAT", "ro");
-    MakeReadOnly("RO.DAT");
-    MakeDir("SUB");
+    scratch().Write("RW.DAT", "rw");
+    scratch().Write("RO.DAT", "ro");
+    scratch().MakeReadOnly("RO.DAT");
+    scratch().MakeDir("SUB");
   }
 
   static int Run(Action action, const char* dosName) {
@@ -56,9 +56,9 @@ TEST_P(OpenModesTest, GivesTheDosErrorNumber) {
   EXPECT_EQ(Run(row.action, row.dosName), row.error);
   // A refused operation leaves everything as it was.
   if (row.error != dos::kOk) {
-    EXPECT_EQ(Read("RW.DAT"), "rw");
-    EXPECT_EQ(Read("RO.DAT"), "ro");
-    EXPECT_FALSE(Exists("FRESH.DAT"));
+    EXPECT_EQ(scratch().Read("RW.DAT"), "rw");
+    EXPECT_EQ(scratch().Read("RO.DAT"), "ro");
+    EXPECT_FALSE(scratch().Exists("FRESH.DAT"));
   }
 }
 
@@ -105,36 +105,36 @@ INSTANTIATE_TEST_SUITE_P(Rows, OpenModesTest, ::testing::ValuesIn(kModeRows));
 class FileOperationsTest : public ScratchDirTest {};
 
 TEST_F(FileOperationsTest, SuccessfulOperationsChangeTheHost) {
-  Write("OLD.DAT", "contents");
-  Write("CUT.DAT", "long contents");
-  Write("RO.DAT", "ro");
-  MakeReadOnly("RO.DAT");
+  scratch().Write("OLD.DAT", "contents");
+  scratch().Write("CUT.DAT", "long contents");
+  scratch().Write("RO.DAT", "ro");
+  scratch().MakeReadOnly("RO.DAT");
   dos::File file;
   ASSERT_EQ(file.Create("CUT.DAT"), dos::kOk);
   EXPECT_EQ(file.Close(), dos::kOk);
-  EXPECT_EQ(Read("CUT.DAT"), "");
+  EXPECT_EQ(scratch().Read("CUT.DAT"), "");
 
   EXPECT_EQ(dos::Rename("old.dat", "NEW.DAT"), dos::kOk);
-  EXPECT_FALSE(Exists("OLD.DAT"));
-  EXPECT_EQ(Read("NEW.DAT"), "contents");
+  EXPECT_FALSE(scratch().Exists("OLD.DAT"));
+  EXPECT_EQ(scratch().Read("NEW.DAT"), "contents");
   // ATTRIB +R keeps a file from being changed, not from being renamed.
   EXPECT_EQ(dos::Rename("RO.DAT", "KEPT.DAT"), dos::kOk);
-  EXPECT_EQ(Read("KEPT.DAT"), "ro");
+  EXPECT_EQ(scratch().Read("KEPT.DAT"), "ro");
 
   EXPECT_EQ(dos::Erase("new.dat"), dos::kOk);
-  EXPECT_FALSE(Exists("NEW.DAT"));
+  EXPECT_FALSE(scratch().Exists("NEW.DAT"));
 }
 
 TEST_F(FileOperationsTest, ReplaceTakesTheOldNameAsTheHostSpeltIt) {
-  Write("mission.m", "old");
-  Write("__0ZOZED.M~~", "new");
+  scratch().Write("mission.m", "old");
+  scratch().Write("__0ZOZED.M~~", "new");
   EXPECT_EQ(dos::ReplaceFile("__0ZOZED.M~~", "MISSION.M"), dos::kOk);
-  EXPECT_EQ(Read("mission.m"), "new");
-  EXPECT_FALSE(Exists("__0ZOZED.M~~"));
-  EXPECT_FALSE(Exists("MISSION.M"));  // no second file beside the lower-case one
-  Write("TEMP.M~~", "fresh");
+  EXPECT_EQ(scratch().Read("mission.m"), "new");
+  EXPECT_FALSE(scratch().Exists("__0ZOZED.M~~"));
+  EXPECT_FALSE(scratch().Exists("MISSION.M"));  // no second file beside the lower-case one
+  scratch().Write("TEMP.M~~", "fresh");
   EXPECT_EQ(dos::ReplaceFile("TEMP.M~~", "NEWONE.M"), dos::kOk);
-  EXPECT_EQ(Read("NEWONE.M"), "fresh");
+  EXPECT_EQ(scratch().Read("NEWONE.M"), "fresh");
 }
 
 // The fd the host hands out next: the lowest free one.
@@ -145,8 +145,8 @@ int NextFreeDescriptor() {
 }
 
 TEST_F(FileOperationsTest, FilesLeaveNoHostDescriptorBehind) {
-  Write("A.DAT", "a");
-  Write("B.DAT", "b");
+  scratch().Write("A.DAT", "a");
+  scratch().Write("B.DAT", "b");
   const int before = NextFreeDescriptor();
   {
     dos::File file;
@@ -158,7 +158,7 @@ TEST_F(FileOperationsTest, FilesLeaveNoHostDescriptorBehind) {
 }
 
 TEST_F(FileOperationsTest, TooManyOpenFilesIsError4) {
-  Write("A.DAT", "a");
+  scratch().Write("A.DAT", "a");
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
   rlimit low = saved;

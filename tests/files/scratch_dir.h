@@ -6,7 +6,8 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
+
+#include "tests/support/temp_dir.h"
 
 namespace files_test {
 
@@ -15,20 +16,12 @@ class ScratchDirTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Host names are relative to the scratch directory.
-  const std::string& Root() const { return root_; }
-  std::string HostPath(const std::string& hostName) const { return root_ + "/" + hostName; }
-  void Write(const std::string& hostName, std::string_view bytes) const;
-  std::string Read(const std::string& hostName) const;
-  bool Exists(const std::string& hostName) const;
-  void MakeDir(const std::string& hostName) const;
-  void MakeReadOnly(const std::string& hostName) const;
+  const test::TempDir& scratch() const { return *scratch_; }
   // VAZIZIR_DRIVE_C names this host directory from now on.
   void MapDriveC(const std::string& hostDir) const;
 
  private:
-  std::string root_;
-  std::string previousDir_;
+  std::optional<test::TempDir> scratch_;
   std::optional<std::string> previousDriveC_;
 };
 

@@ -43,7 +43,7 @@ struct PatternRow {
 TEST_F(SearchTest, MatchesPatternsOnTheEightAndThreeFields) {
   for (const char* name :
        {"X.M", "X.MT", "X.M~~", "m2.m", "Y.P", "Y", "PL.P", "PLT1.P", "PLT22.P", "ABCDEFGH.XYZ"}) {
-    Write(name, "");
+    scratch().Write(name, "");
   }
   const PatternRow rows[] = {
       {"*.M", {"M2.M", "X.M"}},
@@ -100,21 +100,21 @@ TEST_F(SearchTest, ListsOnlyValidShortNames) {
   for (const ShortNameRow& row : rows) {
     SCOPED_TRACE(row.hostName);
     const std::string dir = "D" + std::to_string(++n);
-    MakeDir(dir);
-    Write(dir + "/" + row.hostName, "");
+    scratch().MakeDir(dir);
+    scratch().Write(dir + "/" + row.hostName, "");
     EXPECT_EQ(FindAll(dir + "\\*.*"), row.listedAs ? Names{row.listedAs} : Names{});
   }
 }
 
 TEST_F(SearchTest, ListsEachNameOnceInByteOrderWithTheSizeOfTheFileItOpens) {
-  Write("b.dat", "333");
-  Write("B.DAT", "55555");
-  Write("B.dat", "7777777");
-  Write("c.dat", "333");
-  Write("C.dat", "7777777");
-  Write("\xe9.DAT", "1");
-  Write("Z.DAT", "22");
-  Write("a.DAT", "1");
+  scratch().Write("b.dat", "333");
+  scratch().Write("B.DAT", "55555");
+  scratch().Write("B.dat", "7777777");
+  scratch().Write("c.dat", "333");
+  scratch().Write("C.dat", "7777777");
+  scratch().Write("\xe9.DAT", "1");
+  scratch().Write("Z.DAT", "22");
+  scratch().Write("a.DAT", "1");
   struct Expected {
     std::string name;
     std::uint32_t size;
@@ -140,25 +140,25 @@ TEST_F(SearchTest, ListsEachNameOnceInByteOrderWithTheSizeOfTheFileItOpens) {
 }
 
 TEST_F(SearchTest, ListsRegularFilesOnly) {
-  Write("FILE.DAT", "");
-  MakeDir("DIR.DAT");
-  ASSERT_EQ(mkfifo(HostPath("PIPE.DAT").c_str(), 0666), 0);
+  scratch().Write("FILE.DAT", "");
+  scratch().MakeDir("DIR.DAT");
+  ASSERT_EQ(mkfifo(scratch().Path("PIPE.DAT").c_str(), 0666), 0);
   EXPECT_EQ(FindAll("*.*"), Names{"FILE.DAT"});
 }
 
 TEST_F(SearchTest, SearchesDirectoriesNamedWithADriveAndInAnyCase) {
-  MakeDir("game/pilots");
-  Write("game/pilots/plt1.p", "");
-  Write("game/pilots/plt2.p", "");
-  Write("game/pilots/other.m", "");
-  MapDriveC(Root());
+  scratch().MakeDir("game/pilots");
+  scratch().Write("game/pilots/plt1.p", "");
+  scratch().Write("game/pilots/plt2.p", "");
+  scratch().Write("game/pilots/other.m", "");
+  MapDriveC(scratch().path());
   EXPECT_EQ(FindAll("C:\\GAME\\PILOTS\\PLT*.P"), (Names{"PLT1.P", "PLT2.P"}));
   EXPECT_EQ(FindAll("Game\\Pilots\\*.M"), Names{"OTHER.M"});
 }
 
 TEST_F(SearchTest, AMissingDirectoryIsError3AndAnEmptyOneError18) {
-  MakeDir("EMPTY");
-  Write("FILE.DAT", "");
+  scratch().MakeDir("EMPTY");
+  scratch().Write("FILE.DAT", "");
   dos::SearchRec rec;
   EXPECT_EQ(dos::FindFirst("NOWHERE\\*.*", dos::kArchive, rec), dos::kPathNotFound);
   EXPECT_EQ(dos::FindFirst("FILE.DAT\\*.*", dos::kArchive, rec), dos::kPathNotFound);

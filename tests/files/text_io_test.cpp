@@ -17,7 +17,7 @@ class TextIoTest : public ScratchDirTest {
  protected:
   // Every line of the file, read as the program reads a text file: until AtEnd.
   Lines ReadAllLines(const std::string& hostName, std::string_view contents) {
-    Write(hostName, contents);
+    scratch().Write(hostName, contents);
     dos::File file;
     EXPECT_EQ(file.OpenText(hostName), dos::kOk);
     Lines lines;
@@ -92,12 +92,12 @@ TEST_F(TextIoTest, WrittenLinesEndWithCrLf) {
   EXPECT_EQ(file.WriteLine(""), dos::kOk);
   EXPECT_EQ(file.WriteLine(std::string("B\0\x80", 3)), dos::kOk);
   EXPECT_EQ(file.Close(), dos::kOk);
-  EXPECT_EQ(Read("OUT.TXT"), std::string("A\r\n\r\nB\0\x80\r\n", 10));
+  EXPECT_EQ(scratch().Read("OUT.TXT"), std::string("A\r\n\r\nB\0\x80\r\n", 10));
 }
 
 TEST_F(TextIoTest, ATextFileOpenedForReadingTakesNoLines) {
-  Write("RO.TXT", "A\r\n");
-  MakeReadOnly("RO.TXT");
+  scratch().Write("RO.TXT", "A\r\n");
+  scratch().MakeReadOnly("RO.TXT");
   dos::File file;
   ASSERT_EQ(file.OpenText("RO.TXT"), dos::kOk);
   EXPECT_EQ(file.WriteLine("B"), dos::kAccessDenied);
@@ -105,7 +105,7 @@ TEST_F(TextIoTest, ATextFileOpenedForReadingTakesNoLines) {
   EXPECT_EQ(file.ReadLine(line), dos::kOk);
   EXPECT_EQ(line, "A");
   EXPECT_EQ(file.Close(), dos::kOk);
-  EXPECT_EQ(Read("RO.TXT"), "A\r\n");
+  EXPECT_EQ(scratch().Read("RO.TXT"), "A\r\n");
 }
 
 }  // namespace

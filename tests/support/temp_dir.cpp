@@ -1,53 +1,60 @@
 #include "tests/support/temp_dir.h"
 
+#include <stdlib.h>
 
-#include <cstdlib>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <system_error>
 
 namespace test {
 
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vazizir-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+namespace fs = std::filesystem;
+
+TempDir::TempDir(Enter enter, std::string_view label) {
+  std::string pattern = (fs::temp_directory_path() / "vazizir-").string();
+  pattern.append(label).append("-XXXXXX");
+  if (mkdtemp(pattern.data()) == nullptr) {
+    throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+  }
   path_ = pattern;
-  previous_ = std::filesystem::current_path().string();
-  std::filesystem::current_path(path_);
+  if (enter == Enter::Yes) {
+    previous_ = fs::current_path().string();
+    fs::current_path(path_);
+  }
 }
 
 TempDir::~TempDir() {
   std::error_code ignored;
-  std::filesystem::current_path(previous_, ignored);
+  if (!previous_.empty()) fs::current_path(previous_, ignored);
   // Read-only files and folders must not keep the tree from going.
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored)) {
-    std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
+  for (const auto& entry : fs::recursive_directory_iterator(path_, ignored)) {
+    fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
   }
-  std::filesystem::remove_all(path_, ignored);
+  fs::remove_all(path_, ignored);
 }
 
 void TempDir::Write(const std::string& name, std::string_view bytes) const {
-  std::ofstream out(path_ + "/" + name, std::ios::binary | std::ios::trunc);
+  std::ofstream out(Path(name), std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + name);
+  // A failure that shows only when the buffer goes out must throw as well.
+  if (!out.flush()) throw std::runtime_error("cannot write " + Path(name));
 }
 
 std::string TempDir::Read(const std::string& name) const {
-  std::ifstream in(path_ + "/" + name, std::ios::binary);
+  std::ifstream in(Path(name), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool TempDir::Exists(const std::string& name) const { return std::filesystem::exists(path_ + "/" + name); }
+bool TempDir::Exists(const std::string& name) const { return fs::exists(Path(name)); }
 
 void TempDir::MakeReadOnly(const std::string& name) const {
-  std::filesystem::permissions(path_ + "/" + name,
-                               std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                   std::filesystem::perms::others_write,
-                               std::filesystem::perm_options::remove);
+  constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  fs::permissions(Path(name), kWrite, fs::perm_options::remove);
 }
 
-void TempDir::MakeDir(const std::string& name) const { std::filesystem::create_directories(path_ + "/" + name); }
+void TempDir::MakeDir(const std::string& name) const { fs::create_directories(Path(name)); }
 
 }  // namespace test
