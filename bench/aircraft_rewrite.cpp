@@ -8,7 +8,7 @@
 #include "bench/game_files.h"
 #include "bench/keys.h"
 #include "bench/median.h"
-#include "bench/scratch_dir.h"
+#include "tools/scratch_dir.h"
 #include "catalogue/entry_list.h"
 #include "missions/aircraft_change.h"
 #include "missions/mission_scan.h"
@@ -51,8 +51,8 @@ double TimeChange(dos::HeadlessConsole& console, const std::string& original, co
 // nothing. Both draw and close the same picker, so the difference is the rewrite and its report
 // box, without the scan or the list that a whole run around it would add to both sides.
 double MeasureAircraftRewrite(int rounds) {
-  const ScratchDir game;
-  const InDirectory inGame(game.path());
+  const scratch::ScratchDir game;
+  const scratch::InDirectory inGame(game.path());
   const std::string original = DosText(MissionLines(kRewriteLines, "F16"));
   dos::HeadlessConsole console;
   dos::StartRuntime(console, {"\xFF"});

@@ -6,7 +6,7 @@
 #include "bench/frame_recorder.h"
 #include "bench/game_files.h"
 #include "bench/keys.h"
-#include "bench/scratch_dir.h"
+#include "tools/scratch_dir.h"
 #include "catalogue/picker.h"
 #include "platform/terminal/cp437.h"
 
@@ -65,9 +65,9 @@ void MeasureDissolve(FrameFigures& figures) {
 }  // namespace
 
 FrameFigures MeasureFrames() {
-  const ScratchDir game;
+  const scratch::ScratchDir game;
   WritePilots(game.path(), kPilots);
-  const InDirectory inGame(game.path());
+  const scratch::InDirectory inGame(game.path());
   FrameFigures figures;
   MeasureMenu(figures);
   MeasureListScroll(figures);

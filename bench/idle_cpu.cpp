@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bench/median.h"
-#include "bench/scratch_dir.h"
+#include "tools/scratch_dir.h"
 #include "bench/tmux_session.h"
 
 namespace bench {
@@ -31,7 +31,7 @@ double CpuNs(int pid) {
 }  // namespace
 
 IdleCpu MeasureIdleCpu(std::string_view program) {
-  const ScratchDir game;
+  const scratch::ScratchDir game;
   const TmuxSession session(program, game.path());
   if (!session.WaitFor("Main Menu")) throw std::runtime_error("the main menu did not come up");
   // Past the drawing of the menu, so that only the wait is measured.

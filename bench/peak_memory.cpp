@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bench/game_files.h"
-#include "bench/scratch_dir.h"
+#include "tools/scratch_dir.h"
 #include "bench/tmux_session.h"
 
 namespace bench {
@@ -42,7 +42,7 @@ long HighWaterKb(int pid) {
 }  // namespace
 
 long PeakResidentKb(std::string_view program) {
-  const ScratchDir game;
+  const scratch::ScratchDir game;
   WritePilots(game.path(), kPilots);
   WriteMissions(game.path());
   const TmuxSession session(program, game.path());

@@ -11,28 +11,10 @@
 #include "platform/runtime.h"
 #include "shell/program.h"
 #include "shell/settings.h"
+#include "tools/scratch_dir.h"
 
 namespace scan_bench {
 namespace {
-
-class ScratchGameDir {
- public:
-  ScratchGameDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vazizir-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    path_ = pattern;
-  }
-  ~ScratchGameDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchGameDir(const ScratchGameDir&) = delete;
-  ScratchGameDir& operator=(const ScratchGameDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 double TimeRound(const std::function<int()>& scan, int expected, int scans) {
   const auto start = std::chrono::steady_clock::now();
@@ -51,11 +33,10 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 Figures Compare(dos::HeadlessConsole& console, const Setup& setup, int scans, int rounds) {
-  const ScratchGameDir game;
+  const scratch::ScratchDir game;
   setup.fill(game.path());
   // The normal path mode: the game directory is the current one.
-  const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(game.path());
+  const scratch::InDirectory inGame(game.path());
   dos::StartRuntime(console, {"\xFF"});
   InitializeProgram();
   dos::ClaimConsole();
@@ -71,7 +52,6 @@ Figures Compare(dos::HeadlessConsole& console, const Setup& setup, int scans, in
     real.push_back(TimeRound(setup.real, setup.expected, scans));
     minimal.push_back(TimeRound(setup.minimal, setup.expected, scans));
   }
-  std::filesystem::current_path(before);
   return {Median(real), Median(minimal)};
 }
 

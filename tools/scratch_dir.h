@@ -1,9 +1,9 @@
-// A game directory of the benchmark's own, so that no run reads or writes the user's files.
+// A game directory of a benchmark's own, so that no run reads or writes the user's files.
 #pragma once
 
 #include <filesystem>
 
-namespace bench {
+namespace scratch {
 
 class ScratchDir {
  public:
@@ -30,4 +30,4 @@ class InDirectory {
   std::filesystem::path before_;
 };
 
-}  // namespace bench
+}  // namespace scratch

@@ -1,10 +1,10 @@
-#include "bench/scratch_dir.h"
+#include "tools/scratch_dir.h"
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
-namespace bench {
+namespace scratch {
 
 ScratchDir::ScratchDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "vazizir-bench-XXXXXX").string();
@@ -26,4 +26,4 @@ InDirectory::~InDirectory() {
   std::filesystem::current_path(before_, ignored);
 }
 
-}  // namespace bench
+}  // namespace scratch
