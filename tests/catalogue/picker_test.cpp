@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,6 +92,18 @@ constexpr std::uint8_t kUp = 30;
 constexpr std::uint8_t kDown = 31;
 constexpr int kNotWritten = -1;
 
+struct PickCase {
+  const char* what;
+  std::uint8_t kind;
+  int entries;  // for the entry list
+  int start;
+  Keys keys;
+  int index;  // highlighted
+  int first;  // shown on row 1
+  int up;
+  int down;
+};
+
 class PickerTest : public test::ScreenFixture {
  protected:
   // The screen as the picker must leave it over `before`: every cell it does not own is untouched.
@@ -139,18 +152,17 @@ class PickerTest : public test::ScreenFixture {
     EXPECT_THROW(PickList(kind, start, at.x, at.y, at.width), dos::HeadlessStop);
     return before;
   }
-};
 
-struct PickCase {
-  const char* what;
-  std::uint8_t kind;
-  int entries;  // for the entry list
-  int start;
-  Keys keys;
-  int index;  // highlighted
-  int first;  // shown on row 1
-  int up;
-  int down;
+  // Each case on a screen of its own: the picker must leave exactly the screen the case expects.
+  void ExpectPicks(std::span<const PickCase> cases) {
+    for (const PickCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      if (c.kind == kListPilots) FillPilots(c.entries);
+      const dos::CellPage before = RunUntilIdle(c.kind, c.start, c.keys);
+      const dos::CellPage expected = ExpectedScreen(before, c.kind, c.index, c.first, c.up, c.down);
+      EXPECT_TRUE(console.shown == expected) << Differences(expected, console.shown);
+    }
+  }
 };
 
 TEST_F(PickerTest, KeysMoveTheHighlightAndScrollTheWindow) {
@@ -186,13 +198,7 @@ TEST_F(PickerTest, KeysMoveTheHighlightAndScrollTheWindow) {
       {"Home from 20", kListCampaignDefault, 0, 20, {key::Home}, 1, 1, ' ', kDown},
       {"End from 1", kListCampaignDefault, 0, 1, {key::End}, 50, 36, kUp, ' '},
   };
-  for (const PickCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    if (c.kind == kListPilots) FillPilots(c.entries);
-    const dos::CellPage before = RunUntilIdle(c.kind, c.start, c.keys);
-    const dos::CellPage expected = ExpectedScreen(before, c.kind, c.index, c.first, c.up, c.down);
-    EXPECT_TRUE(console.shown == expected) << Differences(expected, console.shown);
-  }
+  ExpectPicks(cases);
 }
 
 TEST_F(PickerTest, TypeAheadJumpsToTheNextItemBeginningWithTheKey) {
@@ -221,13 +227,7 @@ TEST_F(PickerTest, TypeAheadJumpsToTheNextItemBeginningWithTheKey) {
       {"Y only on the highlighted row", kListAircraft, 0, 82, {key::Char('Y')}, 82, 68, kUp, ' '},
       {"no aircraft begins with Z", kListAircraft, 0, 50, {key::Char('z')}, 50, 36, kUp, kDown},
   };
-  for (const PickCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    if (c.kind == kListPilots) FillPilots(c.entries);
-    const dos::CellPage before = RunUntilIdle(c.kind, c.start, c.keys);
-    const dos::CellPage expected = ExpectedScreen(before, c.kind, c.index, c.first, c.up, c.down);
-    EXPECT_TRUE(console.shown == expected) << Differences(expected, console.shown);
-  }
+  ExpectPicks(cases);
 }
 
 struct LeaveCase {

@@ -12,6 +12,7 @@
 #include "tests/e2e/expected_screens.h"
 #include "tests/e2e/process.h"
 #include "tests/e2e/screen_match.h"
+#include "tests/e2e/terminal_state.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/temp_dir.h"
 
@@ -25,35 +26,6 @@ constexpr const char* kProgram = VAZIZIR_MAIN_PATH;
 const std::string kGuard = "\xFF";
 constexpr const char* kGuardText = "Please start VAZIZIR.BAT to run this program.";
 constexpr int kVersionOffset = 879696;
-
-std::vector<std::string> SttyFlags(const std::string& stty) {
-  std::string words = stty;
-  std::replace(words.begin(), words.end(), ';', ' ');
-  std::istringstream in(words);
-  return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
-}
-
-// A line discipline a shell can go on with: the program's raw mode is gone.
-testing::AssertionResult Cooked(const std::string& stty) {
-  const std::vector<std::string> flags = SttyFlags(stty);
-  for (const char* flag : {"icanon", "echo", "isig", "icrnl", "opost", "onlcr"}) {
-    if (std::find(flags.begin(), flags.end(), flag) == flags.end()) {
-      return testing::AssertionFailure() << "no " << flag << " in:\n" << stty;
-    }
-  }
-  return testing::AssertionSuccess();
-}
-
-// The last colour change of a run, so a program that leaves yellow behind shows up.
-std::string LastSgr(const std::string& raw) {
-  std::string last;
-  for (std::size_t at = raw.find("\x1b["); at != std::string::npos; at = raw.find("\x1b[", at + 1)) {
-    std::size_t end = at + 2;
-    while (end < raw.size() && !(raw[end] >= 0x40 && raw[end] <= 0x7E)) ++end;
-    if (end < raw.size() && raw[end] == 'm') last = raw.substr(at, end - at + 1);
-  }
-  return last;
-}
 
 // VAZIZIR.DAT as a run from an empty directory leaves it: no pilot ("---"), every mission
 // ("*"), the main menu's line, no resume.
@@ -128,8 +100,8 @@ TEST_F(E2eTest, EscEndsTheRunAndLeavesTheTerminalSane) {
   EXPECT_EQ(cursor.column, 1);
   EXPECT_EQ(cursor.row, 22);
   EXPECT_EQ(exit->sttyAfter, exit->sttyBefore) << "the terminal modes are restored as found";
-  EXPECT_TRUE(Cooked(exit->sttyAfter));
-  const std::string sgr = LastSgr(session->RawOutput());
+  EXPECT_TRUE(e2e::Cooked(exit->sttyAfter));
+  const std::string sgr = e2e::LastSgr(session->RawOutput());
   EXPECT_TRUE(sgr == "\x1b[0m" || sgr == "\x1b[m") << "colours left set by " << testing::PrintToString(sgr);
 
   ASSERT_TRUE(game.Exists("VAZIZIR.DAT"));

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "tests/e2e/expected_screens.h"
+#include "tests/e2e/list_box.h"
+#include "tests/e2e/screen_checks.h"
 #include "tests/e2e/screen_match.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/temp_dir.h"
@@ -25,14 +27,9 @@ constexpr const char* kCompanion = VAZIZIR_COMPANION_PATH;
 
 // The mission list box: frame at column 6, row 4; its title and heading, like the picker's rows,
 // start at column 8, and an entry's text at column 9, behind the row's leading space.
-constexpr int kListLeft = 6;
-constexpr int kListTop = 4;
-constexpr int kRowColumn = 8;
-constexpr int kRowWidth = 68;
-constexpr int kHeaderRow = 7;
-constexpr int kFirstMissionRow = 8;
-constexpr const char* kListTitle = " ≡  Select a custom mission";
-constexpr const char* kHeader = " filename  aircraft  description";
+constexpr e2e::ListBox kList{.frameLeft = 6, .frameTop = 4, .rowColumn = 8, .rowWidth = 68, .headerRow = 7,
+                             .firstRow = 8, .title = " ≡  Select a custom mission",
+                             .header = " filename  aircraft  description"};
 
 // The "Modify custom mission" box: frame at column 32, row 5; title on row 6, lines from row 8,
 // each line's text from column 34.
@@ -61,23 +58,6 @@ const std::string kBravoBriefing = ".SECTION 1\r\nBridge strike\r\n.SECTION 2\r\
 
 int Width(std::string_view text) { return static_cast<int>(e2e::SplitGlyphs(text).size()); }
 
-bool Coloured(const e2e::Cell& cell, Colours colours) { return cell.fg == colours.fg && cell.bg == colours.bg; }
-
-using ScreenCheck = std::function<testing::AssertionResult(const Screen&)>;
-
-// Polls until the check passes; on timeout its last complaint and the screen it was about.
-testing::AssertionResult Eventually(const TmuxSession& session, const ScreenCheck& check) {
-  testing::AssertionResult last = testing::AssertionFailure();
-  Screen seen;
-  const bool passed = session.WaitFor([&](const Screen& screen) {
-    seen = screen;
-    last = check(screen);
-    return static_cast<bool>(last);
-  });
-  if (passed) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << last.message() << "\nscreen:\n" << seen.Dump();
-}
-
 std::string PadTo(std::string text, std::size_t width) {
   text.resize(width, ' ');
   return text;
@@ -85,20 +65,22 @@ std::string PadTo(std::string text, std::size_t width) {
 
 // `entries` in the list's order; `highlighted` the screen row of the bright one, every cell of
 // a row in the row's colours.
-ScreenCheck MissionList(const std::vector<std::string>& entries, int highlighted) {
+e2e::ScreenCheck MissionList(const std::vector<std::string>& entries, int highlighted) {
   return [entries, highlighted](const Screen& screen) -> testing::AssertionResult {
-    if (screen.At(kListLeft, kListTop).glyph != "┌") return testing::AssertionFailure() << "no list frame";
-    if (screen.Text(kRowColumn, kListTop + 1, Width(kListTitle)) != kListTitle) {
+    if (screen.At(kList.frameLeft, kList.frameTop).glyph != "┌") return testing::AssertionFailure() << "no list frame";
+    if (screen.Text(kList.rowColumn, kList.frameTop + 1, Width(kList.title)) != kList.title) {
       return testing::AssertionFailure() << "no title";
     }
-    if (screen.Text(kRowColumn, kHeaderRow, Width(kHeader)) != kHeader) return testing::AssertionFailure() << "no heading";
+    if (screen.Text(kList.rowColumn, kList.headerRow, Width(kList.header)) != kList.header) {
+      return testing::AssertionFailure() << "no heading";
+    }
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      const int row = kFirstMissionRow + static_cast<int>(i);
-      const std::string want = PadTo(" " + entries[i], kRowWidth);
-      const std::string shown = screen.Text(kRowColumn, row, kRowWidth);
+      const int row = kList.firstRow + static_cast<int>(i);
+      const std::string want = PadTo(" " + entries[i], kList.rowWidth);
+      const std::string shown = screen.Text(kList.rowColumn, row, kList.rowWidth);
       if (shown != want) return testing::AssertionFailure() << "row " << row << " shows \"" << shown << "\"";
       const Colours colours = row == highlighted ? e2e::kHighlight : kPickerRow;
-      for (int column = kRowColumn; column < kRowColumn + kRowWidth; ++column) {
+      for (int column = kList.rowColumn; column < kList.rowColumn + kList.rowWidth; ++column) {
         if (!Coloured(screen.At(column, row), colours)) {
           return testing::AssertionFailure() << "row " << row << " is " << (row == highlighted ? "not " : "")
                                              << "highlighted at column " << column;
@@ -110,7 +92,7 @@ ScreenCheck MissionList(const std::vector<std::string>& entries, int highlighted
 }
 
 // The box as it stands for a mission with a player aircraft and a briefing.
-ScreenCheck ModifyBox(int highlightedLine) {
+e2e::ScreenCheck ModifyBox(int highlightedLine) {
   struct Line {
     std::string text;
     Colours colours;
@@ -185,9 +167,9 @@ TEST_F(EditMissionE2eTest, EditMissionRunsTheEditorAndComesBackOnTheEditedMissio
   session.SendKeys({"Down"});
   ASSERT_TRUE(ShowsScreen(session, e2e::MainMenuScreen(2)));
   session.SendKeys({"Enter"});
-  ASSERT_TRUE(Eventually(session, MissionList({alpha, bravo, charlie}, kFirstMissionRow)));
+  ASSERT_TRUE(Eventually(session, MissionList({alpha, bravo, charlie}, kList.firstRow)));
   session.SendKeys({"Down"});
-  ASSERT_TRUE(Eventually(session, MissionList({alpha, bravo, charlie}, kFirstMissionRow + 1)));
+  ASSERT_TRUE(Eventually(session, MissionList({alpha, bravo, charlie}, kList.firstRow + 1)));
   session.SendKeys({"Enter"});
   ASSERT_TRUE(Eventually(session, ModifyBox(1)));
   // The greyed " Create default briefing" is passed over.
@@ -199,7 +181,7 @@ TEST_F(EditMissionE2eTest, EditMissionRunsTheEditorAndComesBackOnTheEditedMissio
 
   // No key: the restarted program goes back into the list by itself, on the mission it left,
   // and shows what the editor wrote.
-  ASSERT_TRUE(Eventually(session, MissionList({alpha, bravoEdited, charlie}, kFirstMissionRow + 1)));
+  ASSERT_TRUE(Eventually(session, MissionList({alpha, bravoEdited, charlie}, kList.firstRow + 1)));
 
   EXPECT_EQ(editor.Read("calls"), "1\nBRAVO.M\n") << "the editor runs once, given the mission file alone";
   // The first run's settings carry the resume, which the second run has acted on.

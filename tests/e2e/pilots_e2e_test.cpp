@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tests/e2e/expected_screens.h"
+#include "tests/e2e/list_box.h"
+#include "tests/e2e/screen_checks.h"
 #include "tests/e2e/screen_match.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/temp_dir.h"
@@ -24,24 +26,9 @@ const std::string kGuard = "\xFF";
 
 // The pilot list box: frame at column 12, row 4; the roster line's first column shows at
 // column 15, the header one column further left, under the frame's leading space.
-constexpr int kListLeft = 12;
-constexpr int kListTop = 4;
-constexpr int kRosterColumn = 15;
-constexpr int kHeaderRow = 7;
-constexpr int kFirstPilotRow = 8;
-constexpr int kRosterWidth = 49;
-constexpr const char* kListTitle = " ≡  Select a pilot";
-constexpr const char* kHeader = " nr   name                      mission  status  failed";
-
-// The action box: frame at column 32, row 12; title on row 13, its lines from row 15.
-constexpr int kActionLeft = 32;
-constexpr int kActionTop = 12;
-constexpr int kActionText = 34;
-constexpr int kUndeadRow = 16;
-
-// The success box of "Your pilot is back alive" stands at column 24, row 10.
-constexpr int kMessageText = 27;
-constexpr int kMessageRow = 11;
+constexpr e2e::ListBox kList{.frameLeft = 12, .frameTop = 4, .rowColumn = 15, .rowWidth = 49, .headerRow = 7,
+                             .firstRow = 8, .title = " ≡  Select a pilot",
+                             .header = " nr   name                      mission  status  failed"};
 
 constexpr e2e::Colours kListLine{30, 47};        // 0x70
 constexpr e2e::Colours kPickerHighlight{97, 40};  // 0x0F
@@ -53,34 +40,21 @@ const PilotFile kKilled{"042", "Kim Killed", "RCH", 3, 6, 2};
 const PilotFile kMissing{"017", "Zora Missing", "EBL", 2, 0, 0};
 const std::vector<PilotFile> kRoster{kAlive, kKilled, kMissing};  // in the list's order, by name
 
-bool Coloured(const e2e::Cell& cell, e2e::Colours colours) { return cell.fg == colours.fg && cell.bg == colours.bg; }
-
-using ScreenCheck = std::function<testing::AssertionResult(const Screen&)>;
-
-// Polls until the check passes; on timeout its last complaint and the screen it was about.
-testing::AssertionResult Eventually(const TmuxSession& session, const ScreenCheck& check) {
-  testing::AssertionResult last = testing::AssertionFailure();
-  Screen seen;
-  const bool passed = session.WaitFor([&](const Screen& screen) {
-    seen = screen;
-    last = check(screen);
-    return static_cast<bool>(last);
-  });
-  if (passed) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << last.message() << "\nscreen:\n" << seen.Dump();
-}
-
-ScreenCheck PilotList(const std::vector<std::string>& rows, int highlighted) {
+e2e::ScreenCheck PilotList(const std::vector<std::string>& rows, int highlighted) {
   return [rows, highlighted](const Screen& screen) -> testing::AssertionResult {
-    if (screen.At(kListLeft, kListTop).glyph != "┌") return testing::AssertionFailure() << "no list frame";
-    if (screen.Text(kRosterColumn - 1, kListTop + 1, 18) != kListTitle) return testing::AssertionFailure() << "title";
-    if (screen.Text(kRosterColumn - 1, kHeaderRow, 55) != kHeader) return testing::AssertionFailure() << "header";
+    if (screen.At(kList.frameLeft, kList.frameTop).glyph != "┌") return testing::AssertionFailure() << "no list frame";
+    if (screen.Text(kList.rowColumn - 1, kList.frameTop + 1, 18) != kList.title) {
+      return testing::AssertionFailure() << "title";
+    }
+    if (screen.Text(kList.rowColumn - 1, kList.headerRow, 55) != kList.header) {
+      return testing::AssertionFailure() << "header";
+    }
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      const int row = kFirstPilotRow + static_cast<int>(i);
-      const std::string shown = screen.Text(kRosterColumn, row, kRosterWidth);
+      const int row = kList.firstRow + static_cast<int>(i);
+      const std::string shown = screen.Text(kList.rowColumn, row, kList.rowWidth);
       if (shown != rows[i]) return testing::AssertionFailure() << "row " << row << " shows \"" << shown << "\"";
       const e2e::Colours want = row == highlighted ? kPickerHighlight : kListLine;
-      if (!Coloured(screen.At(kRosterColumn, row), want)) {
+      if (!Coloured(screen.At(kList.rowColumn, row), want)) {
         return testing::AssertionFailure() << "row " << row << " is " << (row == highlighted ? "not " : "")
                                            << "highlighted";
       }
@@ -89,8 +63,13 @@ ScreenCheck PilotList(const std::vector<std::string>& rows, int highlighted) {
   };
 }
 
-ScreenCheck ActionBoxOnUndead(const std::string& title) {
+e2e::ScreenCheck ActionBoxOnUndead(const std::string& title) {
   return [title](const Screen& screen) -> testing::AssertionResult {
+    // The action box: frame at column 32, row 12; title on row 13, its lines from row 15.
+    constexpr int kActionLeft = 32;
+    constexpr int kActionTop = 12;
+    constexpr int kActionText = 34;
+    constexpr int kUndeadRow = 16;
     if (!Coloured(screen.At(kActionLeft, kActionTop), kActionFrame) ||
         Coloured(screen.At(kActionLeft - 1, kActionTop), kActionFrame)) {
       return testing::AssertionFailure() << "no action box frame from column " << kActionLeft;
@@ -106,8 +85,11 @@ ScreenCheck ActionBoxOnUndead(const std::string& title) {
   };
 }
 
-ScreenCheck RevivedMessage() {
+e2e::ScreenCheck RevivedMessage() {
   return [](const Screen& screen) -> testing::AssertionResult {
+    // The success box of "Your pilot is back alive" stands at column 24, row 10.
+    constexpr int kMessageText = 27;
+    constexpr int kMessageRow = 11;
     constexpr std::string_view message = "Your pilot is back alive";
     if (screen.Text(kMessageText, kMessageRow, static_cast<int>(message.size())) != message ||
         !Coloured(screen.At(kMessageText, kMessageRow), kSuccessText)) {
@@ -141,16 +123,16 @@ TEST_F(PilotsE2eTest, UndeadPilotRevivesTheKilledPilotAndWritesOneByte) {
 
   auto session = StartAtMenu();
   session->SendKeys({"Enter"});
-  ASSERT_TRUE(Eventually(*session, PilotList({alive, killed, missing}, kFirstPilotRow)));
+  ASSERT_TRUE(Eventually(*session, PilotList({alive, killed, missing}, kList.firstRow)));
   session->SendKeys({"Down"});
-  ASSERT_TRUE(Eventually(*session, PilotList({alive, killed, missing}, kFirstPilotRow + 1)));
+  ASSERT_TRUE(Eventually(*session, PilotList({alive, killed, missing}, kList.firstRow + 1)));
   session->SendKeys({"Enter"});
   ASSERT_TRUE(Eventually(*session, ActionBoxOnUndead(" Cheat pilot Kim Killed")));
   session->SendKeys({"Enter"});
   ASSERT_TRUE(Eventually(*session, RevivedMessage()));
   session->SendKeys({"Enter"});
   // The list is built anew from the roster lines in memory, still on the revived pilot.
-  ASSERT_TRUE(Eventually(*session, PilotList({alive, revived, missing}, kFirstPilotRow + 1)));
+  ASSERT_TRUE(Eventually(*session, PilotList({alive, revived, missing}, kList.firstRow + 1)));
 
   for (const PilotFile& pilot : kRoster) {
     SCOPED_TRACE(pilot.name);

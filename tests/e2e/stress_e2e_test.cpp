@@ -28,6 +28,7 @@
 #include "tests/e2e/expected_screens.h"
 #include "tests/e2e/process.h"
 #include "tests/e2e/screen_match.h"
+#include "tests/e2e/terminal_state.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/temp_dir.h"
 #include "tools/pilot_file_bytes.h"
@@ -47,35 +48,6 @@ constexpr auto kPoll = 5ms;
 
 // ---------------------------------------------------------------------------------------------
 // The terminal's state after a run.
-
-std::vector<std::string> SttyFlags(const std::string& stty) {
-  std::string words = stty;
-  std::replace(words.begin(), words.end(), ';', ' ');
-  std::istringstream in(words);
-  return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
-}
-
-// A line discipline a shell can go on with: the program's raw mode is gone.
-testing::AssertionResult Cooked(const std::string& stty) {
-  const std::vector<std::string> flags = SttyFlags(stty);
-  for (const char* flag : {"icanon", "echo", "isig", "icrnl", "opost", "onlcr"}) {
-    if (std::find(flags.begin(), flags.end(), flag) == flags.end()) {
-      return testing::AssertionFailure() << "no " << flag << " in:\n" << stty;
-    }
-  }
-  return testing::AssertionSuccess();
-}
-
-// The last colour change of a run, so a program that leaves a colour behind shows up.
-std::string LastSgr(const std::string& raw) {
-  std::string last;
-  for (std::size_t at = raw.find("\x1b["); at != std::string::npos; at = raw.find("\x1b[", at + 1)) {
-    std::size_t end = at + 2;
-    while (end < raw.size() && !(raw[end] >= 0x40 && raw[end] <= 0x7E)) ++end;
-    if (end < raw.size() && raw[end] == 'm') last = raw.substr(at, end - at + 1);
-  }
-  return last;
-}
 
 // The pane's terminal device opened beside the program: how much input it has not read yet, and
 // a way to write on the screen as a shell does while the program is stopped or gone.
@@ -123,9 +95,9 @@ testing::AssertionResult LeftSane(const TmuxSession& session, const e2e::Exit& e
   if (exit.sttyAfter != exit.sttyBefore) {
     return testing::AssertionFailure() << "modes before:\n" << exit.sttyBefore << "after:\n" << exit.sttyAfter;
   }
-  if (testing::AssertionResult cooked = Cooked(exit.sttyAfter); !cooked) return cooked;
+  if (testing::AssertionResult cooked = e2e::Cooked(exit.sttyAfter); !cooked) return cooked;
   if (!session.CursorState().visible) return testing::AssertionFailure() << "the cursor is left hidden";
-  const std::string sgr = LastSgr(session.RawOutput());
+  const std::string sgr = e2e::LastSgr(session.RawOutput());
   if (sgr != "\x1b[0m" && sgr != "\x1b[m") {
     return testing::AssertionFailure() << "colours left set by " << testing::PrintToString(sgr);
   }
@@ -151,6 +123,17 @@ testing::AssertionResult LeftSane(const TmuxSession& session, const e2e::Exit& e
     }
   }
   return testing::AssertionSuccess();
+}
+
+// Esc on the main menu: the run ends with 0, leaves the farewell and the terminal as it found
+// it. `exit` is how it ended, for a test that checks more; a fatal failure when it never ends.
+void EscapeEndsNormally(const TmuxSession& session, std::optional<e2e::Exit>& exit) {
+  session.SendKeys({"Escape"});
+  exit = session.WaitForExit();
+  ASSERT_TRUE(exit) << session.Capture().Dump();
+  EXPECT_EQ(exit->code, 0);
+  EXPECT_TRUE(SameCells(session.Capture(), e2e::FarewellScreen()));
+  EXPECT_TRUE(LeftSane(session, *exit));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -505,12 +488,8 @@ TEST_F(StressE2eTest, ResizesUnderAnOpenBoxShowTheNoticeAndThenTheWholeScreen) {
     session->Resize(Screen::kColumns, Screen::kRows);
     EXPECT_TRUE(ShowsScreen(*session, c.afterNext));
 
-    session->SendKeys({"Escape"});
-    const auto exit = session->WaitForExit();
-    ASSERT_TRUE(exit) << session->Capture().Dump();
-    EXPECT_EQ(exit->code, 0);
-    EXPECT_TRUE(SameCells(session->Capture(), e2e::FarewellScreen()));
-    EXPECT_TRUE(LeftSane(*session, *exit));
+    std::optional<e2e::Exit> exit;
+    ASSERT_NO_FATAL_FAILURE(EscapeEndsNormally(*session, exit));
   }
 }
 
@@ -536,7 +515,7 @@ TEST_F(StressE2eTest, StopGivesTheTerminalBackAndContinueTakesItAgainWithAFullRe
     ASSERT_EQ(::kill(pid, SIGTSTP), 0);
     ASSERT_TRUE(WaitForProcessState(pid, 'T')) << "the program did not stop";
     stoppedModes.push_back(SttyOf(tty));
-    EXPECT_TRUE(Cooked(stoppedModes.back()));
+    EXPECT_TRUE(e2e::Cooked(stoppedModes.back()));
     EXPECT_TRUE(session->CursorState().visible) << "the cursor is hidden while the shell has the terminal";
     // Meanwhile the shell clears the screen and writes on it: only a whole new frame brings the
     // menu back.
@@ -551,12 +530,8 @@ TEST_F(StressE2eTest, StopGivesTheTerminalBackAndContinueTakesItAgainWithAFullRe
     EXPECT_TRUE(ShowsScreen(*session, e2e::MainMenuScreen(line))) << "keys after the continue";
   }
 
-  session->SendKeys({"Escape"});
-  const auto exit = session->WaitForExit();
-  ASSERT_TRUE(exit) << session->Capture().Dump();
-  EXPECT_EQ(exit->code, 0);
-  EXPECT_TRUE(SameCells(session->Capture(), e2e::FarewellScreen()));
-  EXPECT_TRUE(LeftSane(*session, *exit));
+  std::optional<e2e::Exit> exit;
+  ASSERT_NO_FATAL_FAILURE(EscapeEndsNormally(*session, exit));
   for (const std::string& modes : stoppedModes) {
     EXPECT_EQ(modes, exit->sttyBefore) << "the modes while stopped are the shell's own";
   }

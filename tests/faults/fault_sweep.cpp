@@ -8,9 +8,7 @@
 #include <iterator>
 #include <optional>
 
-#include "platform/runtime.h"
 #include "platform/screen.h"
-#include "shell/program.h"
 #include "tests/support/temp_dir.h"
 
 namespace faults {
@@ -54,18 +52,6 @@ class ArmingConsole : public dos::HeadlessConsole {
   bool armed_ = false;
   int waitsSinceArmed_ = 0;
 };
-
-int RunWhole(ArmingConsole& console, const std::vector<std::string>& arguments) {
-  dos::StartRuntime(console, arguments);
-  InitializeProgram();
-  try {
-    RunProgram();
-  } catch (const dos::HeadlessHalt& halt) {
-    return halt.code;
-  } catch (const dos::HeadlessStop&) {
-    return test::kStillWaiting;
-  }
-}
 
 // Written out here rather than taken from the program, so a wrong meaning shows.
 std::string Meaning(int error) {
@@ -169,7 +155,7 @@ void RunCase(const Scenario& scenario, std::optional<Fault> fault, const Outcome
   for (const auto& [name, bytes] : scenario.before) dir.Write(name, bytes);
   ArmingConsole console(fault, scenario.afterReport);
   console.TypeEach(scenario.keys);
-  const int code = RunWhole(console, scenario.arguments);
+  const int code = test::RunWholeProgram(console, scenario.arguments);
   dos::ClearFaults();
 
   std::vector<std::string> finalScreen;
@@ -221,17 +207,6 @@ std::string DosText(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
-}
-
-std::string SettingsBytes(const std::string& pilot, const std::string& mission, int menuLine, bool resume) {
-  std::string bytes(15, '\0');
-  bytes[0] = static_cast<char>(pilot.size());
-  bytes.replace(1, pilot.size(), pilot);
-  bytes[4] = static_cast<char>(mission.size());
-  bytes.replace(5, mission.size(), mission);
-  bytes[13] = static_cast<char>(menuLine);
-  bytes[14] = resume ? '\1' : '\0';
-  return bytes;
 }
 
 Outcome Succeeds(Files files, std::string list) {

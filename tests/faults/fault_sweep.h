@@ -12,6 +12,7 @@
 #include "platform/files/dos_files.h"
 #include "platform/headless.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/settings_bytes.h"
 
 namespace faults {
 
@@ -20,8 +21,12 @@ using Files = std::map<std::string, std::string>;
 
 // Each line followed by a DOS line end.
 std::string DosText(const std::vector<std::string>& lines);
-// The 15 bytes of VAZIZIR.DAT.
-std::string SettingsBytes(const std::string& pilot, const std::string& mission, int menuLine, bool resume);
+
+// The words the scenarios are written in, taken from the layers below so that each scenario
+// file need not name them again.
+using dos::FileOp;
+using test::SettingsBytes;
+namespace key = test::key;
 
 enum class Report { Success, FatalStop, ErrorBox };
 

@@ -3,14 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/faults/fault_sweep.h"
+#include "tests/support/expected_briefing.h"
 
+namespace faults {
 namespace {
-
-using dos::FileOp;
-using faults::DosText;
-using faults::Files;
-using faults::Scenario;
-namespace key = test::key;
 
 constexpr const char* kTemp = "__0ZOZED.M~~";
 constexpr int kListRow = 8;
@@ -85,73 +81,7 @@ TEST(MissionFaults, DefaultBriefing) {
   const std::vector<std::string> lines = PlayerMission("F16");
   std::vector<std::string> marked = lines;
   marked.insert(marked.begin() + 1, "brief");
-  const std::vector<std::string> briefing = {".section 1",
-                                             "ABC - {mission name}",
-                                             ".section 2",
-                                             ".center",
-                                             ".underline",
-                                             ".header",
-                                             "{mission title}",
-                                             "..underline",
-                                             "",
-                                             ".left",
-                                             ".body",
-                                             "{place}",
-                                             "DATE :  {date}",
-                                             "LOCAL TIME :  {time}",
-                                             "WEATHER :  {weather}",
-                                             "",
-                                             ".underline",
-                                             ".header",
-                                             "SITUATION",
-                                             "..underline",
-                                             ".body",
-                                             "",
-                                             "{situation description}",
-                                             "",
-                                             ".underline",
-                                             ".header",
-                                             "MISSION OBJECTIVE",
-                                             "..underline",
-                                             ".body",
-                                             "",
-                                             "{mission objectives}",
-                                             "",
-                                             ".underline",
-                                             ".header",
-                                             "ORDER OF BATTLE",
-                                             "..underline",
-                                             ".body",
-                                             "Force Size :  {force size}",
-                                             "Recommended aircraft :  {aircraft}",
-                                             "Recommended weapons :  {weapons}",
-                                             "",
-                                             ".underline",
-                                             ".header",
-                                             "THREAT DATA",
-                                             "..underline",
-                                             ".body",
-                                             "GROUND THREATS :  {ground threats}",
-                                             "AIR OPPOSITION :  {air threats}",
-                                             "",
-                                             ".section 3",
-                                             ".center",
-                                             ".header",
-                                             "MISSION SUCCESS",
-                                             ".left",
-                                             ".body",
-                                             "",
-                                             "{compliments}",
-                                             "",
-                                             ".section 4",
-                                             ".center",
-                                             ".header",
-                                             "MISSION FAILURE",
-                                             ".left",
-                                             ".body",
-                                             "",
-                                             "{advise}",
-                                             ""};
+  const std::vector<std::string> briefing = test::ExpectedBriefing("ABC");
   const int read = static_cast<int>(lines.size());
   const int markedLines = static_cast<int>(marked.size());
   // The marking: create the temporary file, open the mission, its lines in and out, both
@@ -229,3 +159,4 @@ TEST(MissionFaults, DeleteMissionWithBriefing) {
 }
 
 }  // namespace
+}  // namespace faults

@@ -5,12 +5,8 @@
 #include "tests/faults/fault_sweep.h"
 #include "tools/pilot_file_bytes.h"
 
+namespace faults {
 namespace {
-
-using dos::FileOp;
-using faults::Files;
-using faults::Scenario;
-namespace key = test::key;
 
 constexpr const char* kPilot = "PLT001.P";
 constexpr int kListRow = 8;
@@ -115,3 +111,4 @@ TEST(PilotFaults, DeletePilot) {
 }
 
 }  // namespace
+}  // namespace faults

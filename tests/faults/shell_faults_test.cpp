@@ -4,15 +4,8 @@
 
 #include "tests/faults/fault_sweep.h"
 
+namespace faults {
 namespace {
-
-using dos::FileOp;
-using faults::DosText;
-using faults::Files;
-using faults::Outcome;
-using faults::Scenario;
-using faults::SettingsBytes;
-namespace key = test::key;
 
 constexpr const char* kSettings = "VAZIZIR.DAT";
 constexpr const char* kHandOff = "VAZIZIR0.BAT";
@@ -109,3 +102,4 @@ TEST(ShellFaults, EditMissionHandOff) {
 }
 
 }  // namespace
+}  // namespace faults

@@ -197,10 +197,7 @@ TEST_F(AircraftChangeTest, ReadOnlyMissionIsReportedAndStaysAsItWas) {
 
 struct FaultCase {
   const char* what;
-  dos::FileOp op;
-  int nth;
-  const char* file;
-  int error;
+  test::FileFault fault;
   std::string report;  // empty: the error box
 };
 
@@ -208,33 +205,32 @@ TEST_F(AircraftChangeTest, FileFailureLeavesTheMissionFileIntact) {
   // The scan reads the mission up to its player line (7 lines), and opens and closes it and
   // tries its briefing before the rewrite gets there.
   const FaultCase cases[] = {
-      {"create the temporary file", dos::FileOp::Create, 1, kTemp, dos::kAccessDenied,
+      {"create the temporary file", {dos::FileOp::Create, 1, kTemp, dos::kAccessDenied},
        "Runtime error 5: access denied (__0ZOZED.M~~)\n"},
-      {"open the mission", dos::FileOp::Open, 3, "ABC.M", dos::kTooManyOpenFiles,
+      {"open the mission", {dos::FileOp::Open, 3, "ABC.M", dos::kTooManyOpenFiles},
        "Runtime error 4: too many open files (ABC.M)\n"},
-      {"read the mission", dos::FileOp::ReadLine, 9, "ABC.M", dos::kDiskReadError,
+      {"read the mission", {dos::FileOp::ReadLine, 9, "ABC.M", dos::kDiskReadError},
        "Runtime error 100: disk read error (ABC.M)\n"},
-      {"write the temporary file", dos::FileOp::WriteLine, 3, kTemp, dos::kDiskWriteError,
+      {"write the temporary file", {dos::FileOp::WriteLine, 3, kTemp, dos::kDiskWriteError},
        "Runtime error 101: disk write error (__0ZOZED.M~~)\n"},
-      {"close the mission", dos::FileOp::Close, 2, "ABC.M", dos::kInvalidHandle,
+      {"close the mission", {dos::FileOp::Close, 2, "ABC.M", dos::kInvalidHandle},
        "Runtime error 6: invalid handle (ABC.M)\n"},
-      {"close the temporary file", dos::FileOp::Close, 1, kTemp, dos::kDiskWriteError,
+      {"close the temporary file", {dos::FileOp::Close, 1, kTemp, dos::kDiskWriteError},
        "Runtime error 101: disk write error (__0ZOZED.M~~)\n"},
-      {"replace the mission", dos::FileOp::Replace, 1, "ABC.M", dos::kAccessDenied, ""},
+      {"replace the mission", {dos::FileOp::Replace, 1, "ABC.M", dos::kAccessDenied}, ""},
   };
   const std::string mission = test::PlayerMission("F16");
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.what);
     dir.Write("ABC.M", mission);
-    dos::ClearFaults();
-    dos::InjectFault(c.op, c.nth, c.error, c.file);
+    test::ArmOnly(c.fault);
     Run(Choose(kYak141));
     if (c.report.empty()) {
       EXPECT_EQ(exitCode_, test::kStillWaiting);
       EXPECT_EQ(ReportAt(kFailedColumn, kFailed.size()), kFailed);
       EXPECT_FALSE(dir.Exists(kTemp));
     } else {
-      EXPECT_EQ(exitCode_, c.error);
+      EXPECT_EQ(exitCode_, c.fault.error);
       EXPECT_EQ(run_->console.standardError, c.report);
       // Stopped in the rewrite, not in the scan: the list is off the screen, no wait box on it.
       EXPECT_TRUE(Shows(6, " Modify custom missions"));

@@ -6,13 +6,16 @@ namespace test {
 
 namespace {
 
-constexpr int kListFirstRow = 8;
-constexpr int kListTextColumn = 9;  // the picker puts a space before the entry
+// Where a box's lines stand: the row of the first, and the column each line's text starts at.
+struct LinesAt {
+  int firstRow;
+  int textColumn;
+};
+
+constexpr LinesAt kList{8, 9};  // the picker puts a space before the entry
 constexpr int kListRows = 15;
-constexpr int kModifyFirstRow = 8;
-constexpr int kModifyTextColumn = 34;
-constexpr int kAircraftFirstRow = 6;
-constexpr int kAircraftTextColumn = 33;
+constexpr LinesAt kModify{8, 34};
+constexpr LinesAt kAircraft{6, 33};
 constexpr int kAircraftWidth = 31;
 constexpr int kReportRow = 11;
 
@@ -29,74 +32,9 @@ std::string PlayerMission(const std::string& code) {
                   "  CONTROLLER 128", "END"});
 }
 
-std::vector<std::string> ExpectedBriefing(const std::string& missionName) {
-  return {".section 1",
-          missionName + " - {mission name}",
-          ".section 2",
-          ".center",
-          ".underline",
-          ".header",
-          "{mission title}",
-          "..underline",
-          "",
-          ".left",
-          ".body",
-          "{place}",
-          "DATE :  {date}",
-          "LOCAL TIME :  {time}",
-          "WEATHER :  {weather}",
-          "",
-          ".underline",
-          ".header",
-          "SITUATION",
-          "..underline",
-          ".body",
-          "",
-          "{situation description}",
-          "",
-          ".underline",
-          ".header",
-          "MISSION OBJECTIVE",
-          "..underline",
-          ".body",
-          "",
-          "{mission objectives}",
-          "",
-          ".underline",
-          ".header",
-          "ORDER OF BATTLE",
-          "..underline",
-          ".body",
-          "Force Size :  {force size}",
-          "Recommended aircraft :  {aircraft}",
-          "Recommended weapons :  {weapons}",
-          "",
-          ".underline",
-          ".header",
-          "THREAT DATA",
-          "..underline",
-          ".body",
-          "GROUND THREATS :  {ground threats}",
-          "AIR OPPOSITION :  {air threats}",
-          "",
-          ".section 3",
-          ".center",
-          ".header",
-          "MISSION SUCCESS",
-          ".left",
-          ".body",
-          "",
-          "{compliments}",
-          "",
-          ".section 4",
-          ".center",
-          ".header",
-          "MISSION FAILURE",
-          ".left",
-          ".body",
-          "",
-          "{advise}",
-          ""};
+void ArmOnly(const FileFault& fault) {
+  dos::ClearFaults();
+  dos::InjectFault(fault.op, fault.nth, fault.error, fault.file);
 }
 
 std::vector<dos::ScriptKey> ToRow(int n) {
@@ -123,26 +61,29 @@ HeadlessRun& EditorRunTest::RunFromMenu(const std::vector<dos::ScriptKey>& keys)
 }
 
 std::string EditorRunTest::ListRow(int r) const {
-  return run_->Cells(kListFirstRow + r - 1, kListTextColumn, kListTextColumn + 66);
+  return run_->Cells(kList.firstRow + r - 1, kList.textColumn, kList.textColumn + 66);
 }
 
 int EditorRunTest::HighlightedListRow() const {
   for (int r = 1; r <= kListRows; ++r) {
-    if (run_->Attr(kListTextColumn, kListFirstRow + r - 1) == kHighlighted) return r;
+    if (run_->Attr(kList.textColumn, kList.firstRow + r - 1) == kHighlighted) return r;
   }
   return 0;
 }
 
 std::string EditorRunTest::ModifyLine(int n, std::size_t length) const {
-  return run_->Cells(kModifyFirstRow + n - 1, kModifyTextColumn, kModifyTextColumn + static_cast<int>(length) - 1);
+  const int row = kModify.firstRow + n - 1;
+  return run_->Cells(row, kModify.textColumn, kModify.textColumn + static_cast<int>(length) - 1);
 }
 
-std::uint8_t EditorRunTest::ModifyAttr(int n) const { return run_->Attr(kModifyTextColumn + 1, kModifyFirstRow + n - 1); }
+std::uint8_t EditorRunTest::ModifyAttr(int n) const {
+  return run_->Attr(kModify.textColumn + 1, kModify.firstRow + n - 1);
+}
 
 std::string EditorRunTest::HighlightedAircraft() const {
   for (int r = 0; r < kListRows; ++r) {
-    if (run_->Attr(kAircraftTextColumn, kAircraftFirstRow + r) == kHighlighted) {
-      return run_->Cells(kAircraftFirstRow + r, kAircraftTextColumn, kAircraftTextColumn + kAircraftWidth - 1);
+    if (run_->Attr(kAircraft.textColumn, kAircraft.firstRow + r) == kHighlighted) {
+      return run_->Cells(kAircraft.firstRow + r, kAircraft.textColumn, kAircraft.textColumn + kAircraftWidth - 1);
     }
   }
   return {};

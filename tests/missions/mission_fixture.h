@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/dos_files.h"
+#include "tests/support/expected_briefing.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/temp_dir.h"
 
@@ -21,8 +23,16 @@ std::string DosText(const std::vector<std::string>& lines);
 // A listed mission whose player flies code: the marker, another object, the player's object.
 std::string PlayerMission(const std::string& code);
 
-// The 67 lines a default briefing for the mission must hold.
-std::vector<std::string> ExpectedBriefing(const std::string& missionName);
+// One failing call: the nth call of op on the file fails with the error.
+struct FileFault {
+  dos::FileOp op;
+  int nth;
+  const char* file;
+  int error;
+};
+
+// Clears the faults armed before, so that this one is the only one.
+void ArmOnly(const FileFault& fault);
 
 // Keys that move a picker from anywhere to row n of its list.
 std::vector<dos::ScriptKey> ToRow(int n);

@@ -163,10 +163,7 @@ const std::string kBriefing = DosText({".SECTION 1", "Text", ".SECTION 2", "Late
 
 struct FaultCase {
   const char* what;
-  dos::FileOp op;
-  int nth;
-  const char* file;
-  int error;
+  test::FileFault fault;
   std::string report;  // empty: the scan goes on and lists the mission as entry
   std::string entry = kF16Entry + "Text";
   std::optional<std::string> briefing = kBriefing;
@@ -176,19 +173,22 @@ struct FaultCase {
 // operations too; the mission is read up to its player line (7 lines) and no further.
 TEST_F(MissionScanTest, MissionFileThatCannotBeReadStopsTheProgram) {
   const FaultCase cases[] = {
-      {"open", dos::FileOp::Open, 1, "ABC.M", dos::kAccessDenied, "Runtime error 5: access denied (ABC.M)\n"},
-      {"marker read", dos::FileOp::ReadLine, 1, "ABC.M", dos::kDiskReadError, "Runtime error 100: disk read error (ABC.M)\n"},
-      {"player read", dos::FileOp::ReadLine, 7, "ABC.M", dos::kDiskReadError,
+      {"open", {dos::FileOp::Open, 1, "ABC.M", dos::kAccessDenied}, "Runtime error 5: access denied (ABC.M)\n"},
+      {"marker read", {dos::FileOp::ReadLine, 1, "ABC.M", dos::kDiskReadError},
        "Runtime error 100: disk read error (ABC.M)\n"},
-      {"close", dos::FileOp::Close, 1, "ABC.M", dos::kInvalidHandle, "Runtime error 6: invalid handle (ABC.M)\n"},
-      {"briefing read", dos::FileOp::ReadLine, 2, "ABC.MT", dos::kDiskReadError,
+      {"player read", {dos::FileOp::ReadLine, 7, "ABC.M", dos::kDiskReadError},
+       "Runtime error 100: disk read error (ABC.M)\n"},
+      {"close", {dos::FileOp::Close, 1, "ABC.M", dos::kInvalidHandle}, "Runtime error 6: invalid handle (ABC.M)\n"},
+      {"briefing read", {dos::FileOp::ReadLine, 2, "ABC.MT", dos::kDiskReadError},
        "Runtime error 100: disk read error (ABC.MT)\n"},
-      {"nothing read after the player line", dos::FileOp::ReadLine, 8, "ABC.M", dos::kDiskReadError, "", kF16Entry, {}},
-      {"nothing read after section 2", dos::FileOp::ReadLine, 4, "ABC.MT", dos::kDiskReadError, ""},
-      {"no fourth line read", dos::FileOp::ReadLine, 5, "ABC.MT", dos::kDiskReadError, "", kF16Entry + "A / B / C",
+      {"nothing read after the player line", {dos::FileOp::ReadLine, 8, "ABC.M", dos::kDiskReadError}, "", kF16Entry,
+       {}},
+      {"nothing read after section 2", {dos::FileOp::ReadLine, 4, "ABC.MT", dos::kDiskReadError}, ""},
+      {"no fourth line read", {dos::FileOp::ReadLine, 5, "ABC.MT", dos::kDiskReadError}, "", kF16Entry + "A / B / C",
        DosText({".SECTION 1", "A", "B", "C", "D"})},
-      {"briefing that does not open counts as none", dos::FileOp::Open, 1, "ABC.MT", dos::kAccessDenied, "", kF16Entry},
-      {"briefing close error discarded", dos::FileOp::Close, 1, "ABC.MT", dos::kInvalidHandle, ""},
+      {"briefing that does not open counts as none", {dos::FileOp::Open, 1, "ABC.MT", dos::kAccessDenied}, "",
+       kF16Entry},
+      {"briefing close error discarded", {dos::FileOp::Close, 1, "ABC.MT", dos::kInvalidHandle}, ""},
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -196,13 +196,12 @@ TEST_F(MissionScanTest, MissionFileThatCannotBeReadStopsTheProgram) {
     dir.Write("ABC.M", test::PlayerMission("F16"));
     if (c.briefing) dir.Write("ABC.MT", *c.briefing);
     console.standardError.clear();
-    dos::ClearFaults();
-    dos::InjectFault(c.op, c.nth, c.error, c.file);
+    test::ArmOnly(c.fault);
     if (c.report.empty()) {
       ASSERT_EQ(Scan(), -1);
       EXPECT_EQ(Entries(), std::vector<std::string>{c.entry});
     } else {
-      EXPECT_EQ(Scan(), c.error);
+      EXPECT_EQ(Scan(), c.fault.error);
       EXPECT_EQ(console.standardError, c.report);
     }
   }

@@ -6,12 +6,10 @@
 #include <string>
 
 #include "tests/support/headless_run.h"
+#include "tests/support/settings_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace test {
-
-// The 15 bytes of VAZIZIR.DAT.
-std::string SettingsBytes(const std::string& pilot, const std::string& mission, int menuLine, bool resume);
 
 // A QX.EXE with `text` at the place where the release's version text stands.
 std::string GameExeWith(const std::string& text);

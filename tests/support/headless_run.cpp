@@ -7,6 +7,18 @@
 
 namespace test {
 
+int RunWholeProgram(dos::HeadlessConsole& console, const std::vector<std::string>& arguments) {
+  dos::StartRuntime(console, arguments);
+  InitializeProgram();
+  try {
+    RunProgram();
+  } catch (const dos::HeadlessHalt& halt) {
+    return halt.code;
+  } catch (const dos::HeadlessStop&) {
+    return kStillWaiting;
+  }
+}
+
 HeadlessRun::HeadlessRun(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
 
 HeadlessRun& HeadlessRun::Keys(std::initializer_list<dos::ScriptKey> keys) {
@@ -19,17 +31,7 @@ HeadlessRun& HeadlessRun::TypeAhead(std::vector<dos::ScriptKey> keys) {
   return *this;
 }
 
-int HeadlessRun::Go() {
-  dos::StartRuntime(console, arguments_);
-  InitializeProgram();
-  try {
-    RunProgram();
-  } catch (const dos::HeadlessHalt& halt) {
-    return halt.code;
-  } catch (const dos::HeadlessStop&) {
-    return kStillWaiting;
-  }
-}
+int HeadlessRun::Go() { return RunWholeProgram(console, arguments_); }
 
 std::string HeadlessRun::Cells(int row, int from, int to) const {
   return Row(row).substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));

@@ -32,6 +32,10 @@ inline const std::string kMarker = "\xFF";
 // What Go() returns when the script ran out while the program still waited for the user.
 constexpr int kStillWaiting = -1;
 
+// Runs the program whole, from its first statement, on this console; the exit code, or
+// kStillWaiting. For a console of a test's own making; HeadlessRun brings one.
+int RunWholeProgram(dos::HeadlessConsole& console, const std::vector<std::string>& arguments);
+
 class HeadlessRun {
  public:
   explicit HeadlessRun(std::vector<std::string> arguments = {kMarker});

@@ -1,0 +1,23 @@
+// Checks of a part of the screen, polled on a live session until they pass: for the boxes a
+// test looks at alone, where a whole expected screen would be more than it means to check.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/e2e/expected_screens.h"
+#include "tests/e2e/screen_capture.h"
+#include "tests/e2e/tmux_session.h"
+
+namespace e2e {
+
+using ScreenCheck = std::function<testing::AssertionResult(const Screen&)>;
+
+// Polls until the check passes; on timeout its last complaint and the screen it was about.
+testing::AssertionResult Eventually(const TmuxSession& session, const ScreenCheck& check);
+
+// The cell's foreground and background are these.
+bool Coloured(const Cell& cell, Colours colours);
+
+}  // namespace e2e
