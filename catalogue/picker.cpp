@@ -87,6 +87,15 @@ void Draw(std::uint8_t kind, Window& w, int count, int x, int y, int width) {
 
 }  // namespace
 
+void OpenPickBox(BoxRef& box, int x, int y, int width, const std::string& title, const std::string& header,
+                 int rows) {
+  constexpr int kPickStyle = 2;
+  OpenBox(box, x, y, width, title, kPickStyle);
+  if (!header.empty()) AddBoxLine(box, header, kLineAltText);
+  for (int row = 1; row <= rows; ++row) AddBoxLine(box, "", kLineText);
+  PollBox(box);
+}
+
 std::uint8_t PickList(std::uint8_t kind, int start, int x, int y, int width) {
   const int count = ItemCount(kind);
   Window w{start};

@@ -3,10 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "catalogue/list_kind.h"
+#include "ui/box.h"
 
 constexpr int kPickerPage = 15;
+
+// Opens and draws the box a picker shows its rows in: the header line (none when empty) and one
+// empty line per row.
+void OpenPickBox(BoxRef& box, int x, int y, int width, const std::string& title, const std::string& header,
+                 int rows);
 
 // The index chosen with Enter, or 255 for Esc; PickedEntry holds the highlighted index either
 // way. Row r stands at column x + 2, row y + 2 + r, width - 2 wide; the arrows at column

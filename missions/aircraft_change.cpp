@@ -16,7 +16,6 @@
 namespace {
 
 constexpr std::size_t kWindowLines = 15;
-constexpr int kPickStyle = 2;
 constexpr int kSuccessStyle = 6;
 constexpr const char* kTitle = " \xF0  Select an aircraft";
 constexpr std::string_view kModified = "Mission file modified";
@@ -80,9 +79,7 @@ int AircraftStartRow(const std::string& entry) {
 
 ListResult ChangePlayerAircraft(BoxRef& list) {
   BoxRef box;
-  OpenBox(box, 30, 3, 33, kTitle, kPickStyle);
-  for (int i = 0; i < kPickerPage; ++i) AddBoxLine(box, "", kLineText);
-  PollBox(box);
+  OpenPickBox(box, 30, 3, 33, kTitle, "", kPickerPage);
   std::string& entry = EntryList[CurrentEntry];
   const int start = AircraftStartRow(entry);
   const std::uint8_t row = PickList(kListAircraft, start, 30, 3, 33);

@@ -1,17 +1,11 @@
 #include "missions/mission_delete.h"
 
 #include "catalogue/entry_list.h"
-#include "platform/files/dos_files.h"
 #include "shell/file_helpers.h"
 #include "shell/settings.h"
 #include "ui/dialogs.h"
 
 namespace {
-
-bool StillThere(const std::string& name) {
-  dos::SearchRec found;
-  return dos::FindFirst(name, dos::kArchive, found) == dos::kOk;
-}
 
 }  // namespace
 
@@ -26,14 +20,14 @@ ListResult DeleteMission(BoxRef& list) {
   // The list stays true to the disk: a mission file that could not be erased keeps its entry and
   // its briefing, and whichever file is left over is named.
   DeleteFileIfExists(GameDir + fileName);
-  if (StillThere(GameDir + fileName)) {
+  if (FileIsListed(GameDir + fileName)) {
     HideBox(list);
     ShowProcessingError(fileName);
     return ListResult::RefreshList;
   }
   if (withBriefing) DeleteFileIfExists(GameDir + fileName + "T");
   HideBox(list);
-  if (withBriefing && StillThere(GameDir + fileName + "T")) {
+  if (withBriefing && FileIsListed(GameDir + fileName + "T")) {
     ShowProcessingError(fileName + "T");
   } else {
     MessageBox(withBriefing ? "Mission/briefing deleted" : "Mission deleted");

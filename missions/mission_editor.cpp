@@ -9,7 +9,6 @@
 #include "missions/mission_delete.h"
 #include "missions/mission_entry.h"
 #include "missions/mission_scan.h"
-#include "platform/runtime.h"
 #include "shell/flags.h"
 #include "shell/hand_off.h"
 #include "shell/settings.h"
@@ -26,18 +25,12 @@ enum ModifyLine : std::uint8_t {
   kDeleteMission = 5,
 };
 
-constexpr int kListStyle = 2;
 constexpr int kModifyStyle = 3;
 constexpr const char* kListTitle = " \xF0  Select a custom mission";
 constexpr const char* kHeader = " filename  aircraft  description";
 
-std::uint8_t KindIf(bool selectable) { return selectable ? kLineSelectable : kLineAltText; }
-
 void OpenMissionList(BoxRef& list) {
-  OpenBox(list, 6, 4, 70, kListTitle, kListStyle);
-  AddBoxLine(list, kHeader, kLineAltText);
-  for (int row = 1; row <= std::min<int>(kPickerPage, EntryCount); ++row) AddBoxLine(list, "", kLineText);
-  PollBox(list);
+  OpenPickBox(list, 6, 4, 70, kListTitle, kHeader, std::min<int>(kPickerPage, EntryCount));
 }
 
 // The line chosen in the "Modify custom mission" box; lines the mission's state does not allow
@@ -47,16 +40,12 @@ std::uint8_t ChooseModifyAction() {
   const bool briefing = HasBriefing(entry);
   BoxRef box;
   OpenBox(box, 32, 5, 0, " Modify custom mission", kModifyStyle);
-  AddBoxLine(box, " Select any aircraft          \x10", KindIf(HasPlayerAircraft(entry)));
-  AddBoxLine(box, " Create default briefing", KindIf(!briefing));
-  AddBoxLine(box, " Edit mission briefing", KindIf(briefing));
+  AddBoxLine(box, " Select any aircraft          \x10", SelectableIf(HasPlayerAircraft(entry)));
+  AddBoxLine(box, " Create default briefing", SelectableIf(!briefing));
+  AddBoxLine(box, " Edit mission briefing", SelectableIf(briefing));
   AddBoxLine(box, " Edit mission", kLineSelectable);
   AddBoxLine(box, briefing ? " Delete mission/briefing ..." : " Delete mission ...", kLineSelectable);
-  std::uint8_t choice = kPollNothing;
-  do {
-    dos::IdleHook();
-    choice = PollBox(box);
-  } while (choice == kPollNothing);
+  const std::uint8_t choice = WaitForChoice(box);
   CloseBox(box, true);
   return choice;
 }

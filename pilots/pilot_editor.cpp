@@ -8,8 +8,6 @@
 #include "pilots/patch_file.h"
 #include "pilots/pilot_file.h"
 #include "pilots/pilot_scan.h"
-#include "platform/files/dos_files.h"
-#include "platform/runtime.h"
 #include "shell/file_helpers.h"
 #include "shell/flags.h"
 #include "shell/settings.h"
@@ -23,7 +21,6 @@ enum class NextStep { BackToActions, BackToPicker, RebuildList, Leave };
 
 enum Action : std::uint8_t { kChooseMission = 1, kRevive = 2, kResetFailures = 3, kDelete = 4 };
 
-constexpr int kListStyle = 2;
 constexpr int kActionStyle = 3;
 constexpr char kTriangle = static_cast<char>(16);
 constexpr const char* kListTitle = " \xF0  Select a pilot";
@@ -40,13 +37,8 @@ char Column(const std::string& line, int column) {
 std::string DisplayName() { return TrimSpaces(Current().substr(3, 25)); }
 
 void OpenPilotList(BoxRef& list) {
-  OpenBox(list, 12, 4, 60, kListTitle, kListStyle);
-  AddBoxLine(list, kHeader, kLineAltText);
-  for (int row = 1; row <= std::min<int>(kPickerPage, EntryCount); ++row) AddBoxLine(list, "", kLineText);
-  PollBox(list);
+  OpenPickBox(list, 12, 4, 60, kListTitle, kHeader, std::min<int>(kPickerPage, EntryCount));
 }
-
-std::uint8_t KindIf(bool selectable) { return selectable ? kLineSelectable : kLineAltText; }
 
 // The lines the pilot's state allows are selectable, the others greyed.
 std::uint8_t ChooseAction() {
@@ -58,24 +50,18 @@ std::uint8_t ChooseAction() {
   const int width = std::max(static_cast<int>(name.size()), 15) + 12;
   BoxRef actions;
   OpenBox(actions, 32, 12, 0, " Cheat pilot " + name, kActionStyle);
-  AddBoxLine(actions, FitText(" Select any mission", width) + kTriangle, KindIf(hasMission && alive));
-  AddBoxLine(actions, " Undead pilot", KindIf(!alive));
-  AddBoxLine(actions, " Reset mission failures  ", KindIf(hasFailures && alive));
+  AddBoxLine(actions, FitText(" Select any mission", width) + kTriangle, SelectableIf(hasMission && alive));
+  AddBoxLine(actions, " Undead pilot", SelectableIf(!alive));
+  AddBoxLine(actions, " Reset mission failures  ", SelectableIf(hasFailures && alive));
   AddBoxLine(actions, " Delete pilot ...", kLineSelectable);
-  std::uint8_t choice = kPollNothing;
-  do {
-    dos::IdleHook();
-    choice = PollBox(actions);
-  } while (choice == kPollNothing);
+  const std::uint8_t choice = WaitForChoice(actions);
   CloseBox(actions, !LeaveMenus);
   return choice;
 }
 
 NextStep ChooseMission(BoxRef& list) {
   BoxRef missions;
-  OpenBox(missions, 30, 3, 28, kMissionTitle, kListStyle);
-  for (int row = 1; row <= kPickerPage; ++row) AddBoxLine(missions, "", kLineText);
-  PollBox(missions);
+  OpenPickBox(missions, 30, 3, 28, kMissionTitle, "", kPickerPage);
   const std::string line = Current();
   const std::uint8_t choice = PickList(CampaignListKind(Column(line, kRosterMissionColumn)),
                                        TextToInt(line.substr(kRosterMissionNumberColumn - 1, 2)), 30, 3, 28);
@@ -105,11 +91,6 @@ NextStep ResetFailures(BoxRef& list) {
   return NextStep::RebuildList;
 }
 
-bool StillThere(const std::string& fileName) {
-  dos::SearchRec found;
-  return dos::FindFirst(fileName, dos::kArchive, found) == dos::kOk;
-}
-
 NextStep DeletePilot(BoxRef& list) {
   const std::string name = DisplayName();
   if (!ConfirmBox(name, "Delete this pilot ?")) return NextStep::BackToPicker;
@@ -118,7 +99,7 @@ NextStep DeletePilot(BoxRef& list) {
   HideBox(list);
   // A file that could not be erased (read-only, say) stays in the list and is reported, rather
   // than vanishing from the list while it is still on the disk.
-  if (StillThere(fileName)) {
+  if (FileIsListed(fileName)) {
     ShowDiskError(fileName);
     return NextStep::RebuildList;
   }

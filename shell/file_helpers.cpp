@@ -17,6 +17,11 @@ void DeleteFileIfExists(const std::string& name) {
   if (OpensForWriting(name)) dos::Erase(name);
 }
 
+bool FileIsListed(const std::string& name) {
+  dos::SearchRec found;
+  return dos::FindFirst(name, dos::kArchive, found) == dos::kOk;
+}
+
 void RenameFileIfExists(const std::string& oldName, const std::string& newName) {
   if (OpensForWriting(oldName)) dos::Rename(oldName, newName);
 }

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "platform/console.h"
-#include "platform/runtime.h"
 #include "shell/flags.h"
 #include "ui/box.h"
 #include "ui/dialogs.h"
@@ -62,9 +61,7 @@ void ShowAboutBox() {
   for (const AboutLine& line : kAboutLines) {
     AddBoxLine(DialogRef, line.text != nullptr ? line.text : RepeatChar(kAboutWidth, kRule), line.kind);
   }
-  do {
-    dos::IdleHook();
-  } while (PollBox(DialogRef) == kPollNothing);
+  WaitForChoice(DialogRef);
   CloseBox(DialogRef, !LeaveMenus);
 }
 

@@ -53,9 +53,7 @@ bool ConfirmVersionWarning() {
   for (const WarningLine& line : kWarningLines) {
     AddBoxLine(warning, CenterText(line.text, kWarningWidth, ' '), line.kind);
   }
-  do {
-    dos::IdleHook();
-  } while (PollBox(warning) == kPollNothing);
+  WaitForChoice(warning);
   CloseBox(warning, true);
   return LastKey != kKeyEsc;
 }

@@ -197,6 +197,15 @@ std::uint8_t PollBox(BoxRef& ref) {
   return result;
 }
 
+std::uint8_t WaitForChoice(BoxRef& ref) {
+  std::uint8_t choice = kPollNothing;
+  do {
+    dos::IdleHook();
+    choice = PollBox(ref);
+  } while (choice == kPollNothing);
+  return choice;
+}
+
 void CloseBox(BoxRef& ref, bool paced) {
   if (!ref) return;
   if (ref->Drawn) RestoreArea(*ref, paced);

@@ -58,6 +58,13 @@ void AddBoxLine(BoxRef& ref, const std::string& text, std::uint8_t kind);
 // 0 nothing yet, 1..20 the line chosen with Enter, Space or Right, 254 chosen with no line
 // highlighted, 255 Esc.
 std::uint8_t PollBox(BoxRef& ref);
+// The common wait of a box: IdleHook and a poll, until the poll reports a choice (or Esc).
+std::uint8_t WaitForChoice(BoxRef& ref);
+
+// A line the highlight can rest on, or fixed text in the alternate colour (greyed) when the
+// state of what the box is about does not allow it.
+constexpr std::uint8_t SelectableIf(bool selectable) { return selectable ? kLineSelectable : kLineAltText; }
+
 // Gives back the covered area in a random order, paced to about 70 to 139 ms, and frees the box.
 void CloseBox(BoxRef& ref, bool paced);
 // Gives the area back at once and keeps the box; a later poll draws it again.

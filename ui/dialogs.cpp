@@ -25,9 +25,7 @@ void ClosePleaseWait() { CloseBox(DialogRef, false); }
 void MessageBox(const std::string& message) {
   OpenBox(DialogRef, 0, 10, 0, "", kMessageStyle);
   AddBoxLine(DialogRef, "  " + message + "  ", kLineAltText);
-  do {
-    dos::IdleHook();
-  } while (PollBox(DialogRef) == kPollNothing);
+  WaitForChoice(DialogRef);
   CloseBox(DialogRef, !LeaveMenus);
 }
 
@@ -35,9 +33,7 @@ void ShowLineBox(int column, const std::string& line, int style) {
   BoxRef box;
   OpenBox(box, column, 10, 0, "", style);
   AddBoxLine(box, line, kLineAltText);
-  do {
-    dos::IdleHook();
-  } while (PollBox(box) == kPollNothing);
+  WaitForChoice(box);
   CloseBox(box, !LeaveMenus);
 }
 
