@@ -58,11 +58,12 @@ bool ReplaceTypeBefore(LineWindow& window, int row) {
 // the player's type line can still be changed when the player line comes; every "SELECTPLANE"
 // line goes, and nothing else: lines stay whole, and what follows a character 26 comes after
 // the last line as it stood. Whether the player's type line was found.
-bool RewriteMission(dos::FirstFailure& steps, const std::string& missionName, const std::string& tempName, int row) {
+bool RewriteMission(dos::FirstFailure& steps, const std::string& missionName, Rewrite& rewrite, int row) {
   dos::CheckedFile temp(steps);
-  temp.Create(tempName);
+  temp.Create(rewrite.tempName);
   dos::CheckedFile mission(steps);
   mission.OpenText(missionName);
+  NoteRewrite(rewrite, temp, mission);
   LineWindow window;
   bool pending = true;
   while (!mission.AtEnd()) {
@@ -109,24 +110,28 @@ ListResult ChangePlayerAircraft(BoxRef& list) {
   HideBox(list);
   const std::string fileName = MissionFileName(entry);
   const std::string missionName = GameDir + fileName;
-  const std::string tempName = GameDir + kTempMissionName;
-  if (!BackedUpGameFile(fileName)) return ListResult::RefreshList;
+  const std::string_view aircraft = AircraftNames[static_cast<std::size_t>(row - 1)];
+  if (!BackedUpGameFile(fileName, "aircraft changed to " + TrimSpaces(std::string(aircraft.substr(0, 9))))) {
+    return ListResult::RefreshList;
+  }
   dos::FirstFailure steps;
-  const bool found = RewriteMission(steps, missionName, tempName, row);
+  Rewrite rewrite{.tempName = GameDir + kTempMissionName, .written = {}, .read = {}};
+  const bool found = RewriteMission(steps, missionName, rewrite, row);
   if (steps.Failed()) {
     // The rewrite's failures stop the program; the temporary file goes first, or on a full disk
     // it would keep the disk full for the settings that are written next time.
-    DeleteFileIfExists(tempName);
+    static_cast<void>(dos::EraseOwnFile(rewrite.tempName));
     dos::FatalIoError(steps.Error(), steps.FileName());
   }
-  // The temporary file is written whole first and then takes the mission file's place in one
-  // step, so a failure at any point leaves the mission file as it was.
-  if (!found || dos::ReplaceFile(tempName, missionName) != dos::kOk) {
-    DeleteFileIfExists(tempName);
+  if (!found) {
+    static_cast<void>(dos::EraseOwnFile(rewrite.tempName));
     ShowProcessingError(fileName);
     return ListResult::RefreshList;
   }
-  entry.replace(kEntryAircraftColumn - 1, 8, AircraftNames[static_cast<std::size_t>(row - 1)].substr(0, 8));
+  // The temporary file is written whole first and then takes the mission file's place in one
+  // step, so a failure at any point leaves the mission file as it was.
+  if (!PutInPlace(rewrite, fileName)) return ListResult::RefreshList;
+  entry.replace(kEntryAircraftColumn - 1, 8, aircraft.substr(0, 8));
   ShowSuccess("Mission file modified");
   return ListResult::RefreshList;
 }

@@ -29,11 +29,12 @@ constexpr std::array<std::string_view, 67> kTemplate{
 // The mission file copied to the temporary file with one "brief" line behind each "TEXTFORMAT"
 // line and no other "brief" line, every other line whole and the rest after a character 26 as
 // it stood; a failed read ends the copy as the end of the file would.
-void MarkMission(dos::FirstFailure& steps, const std::string& missionName, const std::string& tempName) {
+void MarkMission(dos::FirstFailure& steps, const std::string& missionName, Rewrite& rewrite) {
   dos::CheckedFile temp(steps);
   dos::CheckedFile mission(steps);
-  temp.Create(tempName);
+  temp.Create(rewrite.tempName);
   mission.OpenText(missionName);
+  NoteRewrite(rewrite, temp, mission);
   std::string line;
   while (!mission.AtEnd()) {
     mission.ReadWholeLine(line);
@@ -75,17 +76,21 @@ ListResult CreateDefaultBriefing(BoxRef& list) {
   HideBox(list);
   // The briefing file may be there without a description, notes perhaps, which the template
   // would write over.
-  if (!BackedUpGameFile(fileName) || !BackedUpGameFile(fileName + "T")) return ListResult::RefreshList;
+  if (!BackedUpGameFile(fileName, "marked for its default briefing") ||
+      !BackedUpGameFile(fileName + "T", "default briefing written")) {
+    return ListResult::RefreshList;
+  }
   dos::FirstFailure marking;
-  MarkMission(marking, missionName, tempName);
-  // The marked copy replaces the mission file in one step, and only a replaced mission file gets
-  // its briefing: a read-only mission file is reported, not left half done.
-  if (marking.Ok()) marking.Keep(dos::ReplaceFile(tempName, missionName));
+  Rewrite rewrite{.tempName = tempName, .written = {}, .read = {}};
+  MarkMission(marking, missionName, rewrite);
   if (marking.Failed()) {
-    DeleteFileIfExists(tempName);
+    static_cast<void>(dos::EraseOwnFile(rewrite.tempName));
     ShowProcessingError(fileName);
     return ListResult::RefreshList;
   }
+  // The marked copy replaces the mission file in one step, and only a replaced mission file gets
+  // its briefing: a read-only mission file is reported, not left half done.
+  if (!PutInPlace(rewrite, fileName)) return ListResult::RefreshList;
   if (WriteBriefing(missionName + "T", tempName, name) != dos::kOk) {
     ShowProcessingError(fileName + "T");
     return ListResult::RefreshList;

@@ -16,7 +16,9 @@ ListResult DeleteMission(BoxRef& list) {
   }
   // Every report from here on stands where the list was.
   HideBox(list);
-  if (!BackedUpGameFile(fileName) || (withBriefing && !BackedUpGameFile(fileName + "T"))) return ListResult::RefreshList;
+  if (!BackedUpGameFile(fileName, "deleted") || (withBriefing && !BackedUpGameFile(fileName + "T", "deleted"))) {
+    return ListResult::RefreshList;
+  }
   // The list stays true to the disk: a mission file that could not be erased keeps its entry and
   // its briefing, and whichever file is left over is named.
   DeleteFileIfExists(GameDir + fileName);

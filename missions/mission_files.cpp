@@ -4,10 +4,50 @@
 #include "platform/backups/backups.h"
 #include "platform/files/dos_error.h"
 #include "session/settings.h"
+#include "ui/dialogs.h"
 
-bool BackedUpGameFile(const std::string& fileName) {
-  if (backups::BackUp(GameDir + fileName) == dos::kOk) return true;
+namespace {
+
+void ShowDamaged(const std::string& fileName) {
+  const std::string place = backups::BackupPlace(GameDir + fileName);
+  ShowFileError(" Error processing ", fileName, "  ",
+                place.empty() ? " The file may be damaged. " : " The file may be damaged: its backup is in " + place + " ");
+}
+
+}  // namespace
+
+bool BackedUpGameFile(const std::string& fileName, const std::string& what) {
+  if (backups::BackUp(GameDir + fileName, what) == dos::kOk) return true;
   ShowProcessingError(backups::BackupName(fileName));
+  return false;
+}
+
+void NoteRewrite(Rewrite& rewrite, dos::CheckedFile& temp, dos::CheckedFile& mission) {
+  rewrite.tempName = temp.Unchecked().Name();
+  rewrite.written = temp.Unchecked().Stamp();
+  rewrite.read = mission.Unchecked().Stamp();
+}
+
+bool PutInPlace(const Rewrite& rewrite, const std::string& fileName) {
+  const std::string target = GameDir + fileName;
+  dos::ReplaceGuard guard{.written = rewrite.written, .read = rewrite.read, .inPlace = false};
+  dos::ReplaceResult result = dos::ReplaceGuarded(rewrite.tempName, target, guard);
+  if (result.needsInPlace) {
+    if (backups::CheckBackup(target) != dos::kOk) {
+      static_cast<void>(dos::EraseOwnFile(rewrite.tempName));
+      ShowProcessingError(backups::BackupName(fileName));
+      return false;
+    }
+    guard.inPlace = true;
+    result = dos::ReplaceGuarded(rewrite.tempName, target, guard);
+  }
+  if (result.error == dos::kOk) return true;
+  static_cast<void>(dos::EraseOwnFile(rewrite.tempName));
+  if (result.damaged) {
+    ShowDamaged(fileName);
+  } else {
+    ShowProcessingError(fileName);
+  }
   return false;
 }
 

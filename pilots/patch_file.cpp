@@ -6,15 +6,15 @@
 
 void ShowDiskError(const std::string& fileName) { ShowFileError(" Disk I/O Error processing ", fileName, ""); }
 
-bool BackedUpPilotFile(const std::string& fileName) {
-  if (backups::BackUp(fileName) == dos::kOk) return true;
+bool BackedUpPilotFile(const std::string& fileName, const std::string& what) {
+  if (backups::BackUp(fileName, what) == dos::kOk) return true;
   ShowDiskError(backups::BackupName(fileName));
   return false;
 }
 
 bool PatchFile(const std::string& fileName, std::int64_t position, int count, const std::string& data,
-               const std::string& message) {
-  if (!BackedUpPilotFile(fileName)) return false;
+               const std::string& message, const std::string& what) {
+  if (!BackedUpPilotFile(fileName, what)) return false;
   // Nothing after the first failure touches the file, and the outcome is looked at once, after
   // the close.
   dos::FirstFailure steps;

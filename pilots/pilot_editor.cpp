@@ -58,7 +58,7 @@ NextStep ChooseMission(BoxRef& list) {
   if (choice == kPollEsc) return NextStep::BackToActions;
   HideBox(list);
   if (PatchFile(PilotFileName(line), kMissionIndexAt, 1, std::string(1, static_cast<char>(choice - 1)),
-                "pilot file modified")) {
+                "pilot file modified", "cheat: mission set to " + std::to_string(choice))) {
     Current().replace(kRosterMissionNumberColumn - 1, 2, TwoDigits(choice));
   }
   return NextStep::RebuildList;
@@ -66,7 +66,8 @@ NextStep ChooseMission(BoxRef& list) {
 
 NextStep Revive(BoxRef& list) {
   HideBox(list);
-  if (PatchFile(PilotFileName(Current()), kPilotStatusAt, 1, std::string(1, '\x01'), "Your pilot is back alive")) {
+  if (PatchFile(PilotFileName(Current()), kPilotStatusAt, 1, std::string(1, '\x01'), "Your pilot is back alive",
+                "cheat: back alive")) {
     Current().replace(kRosterStatusColumn - 1, 6, StatusText(kAlive));
   }
   return NextStep::RebuildList;
@@ -74,7 +75,8 @@ NextStep Revive(BoxRef& list) {
 
 NextStep ResetFailures(BoxRef& list) {
   HideBox(list);
-  if (PatchFile(PilotFileName(Current()), kFailureCountAt, 1, std::string(1, '\0'), "Your failures have been reset")) {
+  if (PatchFile(PilotFileName(Current()), kFailureCountAt, 1, std::string(1, '\0'), "Your failures have been reset",
+                "cheat: failures reset")) {
     Current()[kRosterFailuresColumn - 1] = '-';
   }
   return NextStep::RebuildList;
@@ -85,7 +87,7 @@ NextStep DeletePilot(BoxRef& list) {
   if (!ConfirmBox(name, "Delete this pilot ?")) return NextStep::BackToPicker;
   const std::string fileName = PilotFileName(Current());
   HideBox(list);
-  if (!BackedUpPilotFile(fileName)) return NextStep::RebuildList;
+  if (!BackedUpPilotFile(fileName, "deleted")) return NextStep::RebuildList;
   DeleteFileIfExists(fileName);
   // A file that could not be erased (read-only, say) stays in the list and is reported, rather
   // than vanishing from the list while it is still on the disk.

@@ -17,10 +17,11 @@ constexpr int kErrorColumn = 32;
 constexpr int kWidestLine = 74;
 constexpr std::string_view kCutMark = "...";
 
-void ShowLineBox(int column, const std::string& line, BoxLook look) {
+void ShowLineBox(int column, const std::string& line, BoxLook look, const std::string& more = {}) {
   BoxRef box;
   OpenBox(box, column, kReportRow, 0, "", look);
   AddBoxLine(box, line, kLineAltText);
+  if (!more.empty()) AddBoxLine(box, more, kLineAltText);
   WaitForChoice(box);
   CloseBox(box, !LeaveMenus);
 }
@@ -67,13 +68,15 @@ void ShowSuccess(std::string_view message) {
   ShowLineBox(column, " " + std::string(message) + " ", BoxLook::Message);
 }
 
-void ShowFileError(std::string_view lead, const std::string& fileName, std::string_view tail) {
+void ShowFileError(std::string_view lead, const std::string& fileName, std::string_view tail, const std::string& more) {
   const int room = kWidestLine - static_cast<int>(lead.size() + tail.size());
   std::string shown = fileName;
   if (static_cast<int>(shown.size()) > room) {
     shown = std::string(kCutMark) + shown.substr(shown.size() - static_cast<std::size_t>(room) + kCutMark.size());
   }
   const std::string line = std::string(lead) + shown + std::string(tail);
-  const int column = std::min(kErrorColumn, dos::kScreenColumns - 4 - static_cast<int>(line.size()));
-  ShowLineBox(column, line, BoxLook::Warning);
+  const std::string below = more.substr(0, kWidestLine);
+  const int widest = static_cast<int>(std::max(line.size(), below.size()));
+  const int column = std::min(kErrorColumn, dos::kScreenColumns - 4 - widest);
+  ShowLineBox(column, line, BoxLook::Warning, below);
 }

@@ -21,5 +21,6 @@ bool ConfirmBox(const std::string& first, const std::string& second);
 void ShowSuccess(std::string_view message);
 // Failure: lead, the file's name and tail, from column 32; a line too long for that moves the box
 // left, and if that is not enough the name loses its beginning, so the file's own name stays
-// readable.
-void ShowFileError(std::string_view lead, const std::string& fileName, std::string_view tail);
+// readable. A second line, when given, says more below it.
+void ShowFileError(std::string_view lead, const std::string& fileName, std::string_view tail,
+                   const std::string& more = {});

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/backups/host_copy.h"
+#include "platform/backups/run_record.h"
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/dos_names.h"
@@ -19,23 +19,6 @@ constexpr int kMostRunsInASecond = 99;
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsKind(const std::string& path, bool directory) {
-  dos::HostEntry entry;
-  return dos::StatHost(path, entry) == dos::kOk && (directory ? entry.directory : entry.regular);
-}
-
-std::vector<std::string> Entries(const std::string& dir, bool directories) {
-  std::vector<std::string> names;
-  std::vector<dos::HostListed> found;
-  if (dos::ListHostDirectory(dir, found) != dos::kOk) return names;
-  // Asked of each name, so that a link to a file or a folder counts for what it leads to.
-  for (dos::HostListed& entry : found) {
-    if (IsKind(dos::JoinHostPath(dir, entry.name), directories)) names.push_back(std::move(entry.name));
-  }
-  std::ranges::sort(names);
-  return names;
-}
-
 std::string Stamp() {
   const std::time_t now = std::time(nullptr);
   const std::tm local = dos::HostLocalTime(now);
@@ -44,28 +27,38 @@ std::string Stamp() {
   return text;
 }
 
-// What the run held goes with it; anything in it that is not a file of the program's keeps the
-// folder from going, and the run is then left as it is.
-void RemoveRun(const std::string& runPath) {
-  for (const std::string& name : RunFiles(runPath)) static_cast<void>(dos::EraseHostFile(dos::JoinHostPath(runPath, name)));
-  static_cast<void>(dos::RemoveHostDirectory(runPath));
+// The backup folder, made when it is not there and put on the disk with its name.
+int EnterFolder(const std::string& folderPath) {
+  const int there = CheckFolder(folderPath);
+  if (there != dos::kFileNotFound) return there;
+  bool existed = false;
+  if (const int error = dos::NewHostDirectory(folderPath, existed); error != dos::kOk) return error;
+  // Made by someone else in the meantime: taken only as what it is.
+  if (existed) return CheckFolder(folderPath);
+  return dos::SyncHostDirectory(dos::HostDirOf(folderPath));
 }
 
-void Prune(const std::string& folderPath, const std::string& made, const std::string& keep) {
-  const std::vector<std::string> runs = RunNames(folderPath);
-  std::size_t excess = runs.size() > kRunsKept ? runs.size() - kRunsKept : 0;
-  for (const std::string& run : runs) {
-    if (excess == 0) break;
-    if (run == made || run == keep) continue;
-    RemoveRun(dos::JoinHostPath(folderPath, run));
-    --excess;
+// What the run held goes with it: the files, never what a link leads to. Anything else in it
+// keeps the folder from going, and the run is then left as it is.
+void RemoveRun(const std::string& runPath) {
+  std::vector<RunEntry> entries;
+  if (CheckFolder(runPath) != dos::kOk || RunEntries(runPath, entries) != dos::kOk) return;
+  for (const RunEntry& entry : entries) {
+    if (entry.kind == RunEntry::Kind::File) static_cast<void>(dos::RemoveOwnHostFile(dos::JoinHostPath(runPath, entry.name)));
   }
+  static_cast<void>(dos::RemoveHostDirectory(runPath));
 }
 
 }  // namespace
 
 int FolderPath(const std::string& gameDir, std::string& path) {
   return dos::MapName(gameDir + std::string(kFolderName), path);
+}
+
+int CheckFolder(const std::string& path) {
+  dos::HostEntry entry;
+  if (const int error = dos::LookHostEntry(path, entry); error != dos::kOk) return error;
+  return entry.directory && !entry.link ? dos::kOk : dos::kAccessDenied;
 }
 
 bool IsRunName(std::string_view name) {
@@ -78,19 +71,40 @@ bool IsRunName(std::string_view name) {
 }
 
 std::vector<std::string> RunNames(const std::string& folderPath) {
-  std::vector<std::string> runs = Entries(folderPath, true);
-  std::erase_if(runs, [](const std::string& name) { return !IsRunName(name); });
+  std::vector<std::string> runs;
+  std::vector<dos::HostListed> found;
+  if (CheckFolder(folderPath) != dos::kOk || dos::ListHostDirectory(folderPath, found) != dos::kOk) return runs;
+  for (dos::HostListed& entry : found) {
+    if (IsRunName(entry.name) && CheckFolder(dos::JoinHostPath(folderPath, entry.name)) == dos::kOk) {
+      runs.push_back(std::move(entry.name));
+    }
+  }
+  std::ranges::sort(runs);
   return runs;
 }
 
-std::vector<std::string> RunFiles(const std::string& runPath) { return Entries(runPath, false); }
-
-int MakeRun(const std::string& folderPath, const std::string& keep, std::string& runPath) {
-  const bool folderWasThere = IsKind(folderPath, true);
-  if (const int error = MakeHostDirectory(folderPath); error != dos::kOk) return error;
-  if (!folderWasThere) {
-    if (const int error = dos::SyncHostDirectory(dos::HostDirOf(folderPath)); error != dos::kOk) return error;
+int RunEntries(const std::string& runPath, std::vector<RunEntry>& entries) {
+  entries.clear();
+  std::vector<dos::HostListed> found;
+  if (const int error = dos::ListHostDirectory(runPath, found); error != dos::kOk) return error;
+  for (dos::HostListed& listed : found) {
+    dos::HostEntry entry;
+    RunEntry::Kind kind = RunEntry::Kind::Other;
+    if (dos::LookHostEntry(dos::JoinHostPath(runPath, listed.name), entry) == dos::kOk) {
+      if (entry.link) {
+        kind = RunEntry::Kind::Link;
+      } else if (entry.regular) {
+        kind = RunEntry::Kind::File;
+      }
+    }
+    entries.push_back({std::move(listed.name), kind});
   }
+  std::ranges::sort(entries, {}, &RunEntry::name);
+  return dos::kOk;
+}
+
+int MakeRun(const std::string& folderPath, std::string& runPath) {
+  if (const int error = EnterFolder(folderPath); error != dos::kOk) return error;
   const std::string stamp = Stamp();
   for (int n = 1; n <= kMostRunsInASecond; ++n) {
     char suffix[8] = {};
@@ -100,10 +114,26 @@ int MakeRun(const std::string& folderPath, const std::string& keep, std::string&
     bool existed = false;
     if (const int error = dos::NewHostDirectory(runPath, existed); error != dos::kOk) return error;
     if (existed) continue;
-    Prune(folderPath, run, keep);
+    if (const int error = BeginRecord(runPath, run); error != dos::kOk) return error;
     return dos::SyncHostDirectory(folderPath);
   }
   return dos::kAccessDenied;
+}
+
+void Prune(const std::string& folderPath, const std::vector<std::string>& keep) {
+  const std::vector<std::string> runs = RunNames(folderPath);
+  std::size_t excess = runs.size() > kRunsKept ? runs.size() - kRunsKept : 0;
+  for (const std::string& run : runs) {
+    if (excess == 0) break;
+    if (std::ranges::find(keep, run) != keep.end()) continue;
+    RemoveRun(dos::JoinHostPath(folderPath, run));
+    --excess;
+  }
+}
+
+std::string LastComponent(const std::string& hostPath) {
+  const auto separator = std::find_if(hostPath.rbegin(), hostPath.rend(), dos::IsHostSeparator);
+  return std::string(separator.base(), hostPath.end());
 }
 
 }  // namespace backups

@@ -1,5 +1,7 @@
 // The backup folder of a game directory and its runs: one sub-folder for each run of the program
-// that changed a file, named by the date and time it began.
+// that changed a file, named by the date and time it began. A folder that is a symbolic link or
+// a junction, as an archive made elsewhere may hold one, is never entered: not to back up into,
+// not to restore from, not to prune.
 #pragma once
 
 #include <string>
@@ -17,16 +19,33 @@ inline constexpr int kRunsKept = 20;
 // spelling given while there is none yet); 3 when the game directory is not there.
 int FolderPath(const std::string& gameDir, std::string& path);
 
+// Whether the folder can be entered: kOk when it is a folder of its own, 2 when nothing is
+// there, 5 for a link, a junction or anything else.
+[[nodiscard]] int CheckFolder(const std::string& path);
+
 // A run's name: YYYYMMDD-HHMMSS, and -02, -03 ... for a second run begun in the same second.
 bool IsRunName(std::string_view name);
 
-// The runs of a backup folder, oldest first (none when there is no folder), and the files kept
-// in one run, in byte order.
+// The runs of a backup folder that are folders of their own, oldest first (none when there is
+// no folder, or it is a link).
 std::vector<std::string> RunNames(const std::string& folderPath);
-std::vector<std::string> RunFiles(const std::string& runPath);
+
+// What a run's folder holds, in byte order of the host's names.
+struct RunEntry {
+  enum class Kind { File, Link, Other };
+  std::string name;  // as the host spells it
+  Kind kind = Kind::Other;
+};
+[[nodiscard]] int RunEntries(const std::string& runPath, std::vector<RunEntry>& entries);
 
 // A new run's folder, the backup folder made first when need be, both on the disk before any
-// file goes in. The oldest runs beyond kRunsKept go, the new one counted and keep spared.
-int MakeRun(const std::string& folderPath, const std::string& keep, std::string& runPath);
+// file goes in, with its record begun (run_record.h).
+[[nodiscard]] int MakeRun(const std::string& folderPath, std::string& runPath);
+
+// The oldest runs beyond kRunsKept go, those named in keep counted and spared.
+void Prune(const std::string& folderPath, const std::vector<std::string>& keep);
+
+// The last component of a host path.
+[[nodiscard]] std::string LastComponent(const std::string& hostPath);
 
 }  // namespace backups

@@ -1,12 +1,21 @@
 #include "platform/backups/host_copy.h"
 
+#include "platform/backups/run_record.h"
 #include "platform/files/dos_error.h"
-#include "platform/files/host_fs.h"
+#include "platform/files/dos_names.h"
 
 namespace backups {
 
+int CopyOpenFile(dos::HostFile from, dos::HostFile to, dos::CopySum& sum) {
+  sum = {};
+  int error = dos::KeepHostMode(from, to);
+  if (error == dos::kOk) error = dos::CopyHost(from, to, &sum);
+  if (error == dos::kOk) error = dos::SyncHost(to);
+  return error;
+}
+
 // Only a regular file is read, and a FIFO put under the name cannot make the open wait.
-int CopyHostFile(const std::string& from, const std::string& to) {
+int CopyIntoRun(const std::string& from, const std::string& runPath, const std::string& name, dos::CopySum& sum) {
   dos::HostFile in = dos::kNoHostFile;
   dos::HostEntry opened;
   if (const int error = dos::OpenHostFile(from, dos::HostOpen::kRead, in, opened); error != dos::kOk) return error;
@@ -14,26 +23,22 @@ int CopyHostFile(const std::string& from, const std::string& to) {
     static_cast<void>(dos::CloseHostFile(in));
     return dos::kFileNotFound;
   }
+  const std::string unfinished = dos::JoinHostPath(runPath, kUnfinishedName);
   dos::HostFile out = dos::kNoHostFile;
   dos::HostEntry made;
-  int error = dos::OpenHostFile(to, dos::HostOpen::kCreate, out, made);
+  int error = dos::CreateOwnHostFile(unfinished, out, made);
   if (error != dos::kOk) {
     static_cast<void>(dos::CloseHostFile(in));
     return error;
   }
-  error = dos::KeepHostMode(in, out);
-  if (error == dos::kOk) error = dos::CopyHost(in, out);
-  if (error == dos::kOk) error = dos::SyncHost(out);
-  static_cast<void>(dos::CloseHostFile(out));
+  error = CopyOpenFile(in, out, sum);
+  const int closed = dos::CloseHostFile(out);
   static_cast<void>(dos::CloseHostFile(in));
-  if (error != dos::kOk) static_cast<void>(dos::EraseHostFile(to));
+  if (error == dos::kOk) error = closed;
+  if (error == dos::kOk) error = dos::RenameHostFile(unfinished, dos::JoinHostPath(runPath, name));
+  if (error == dos::kOk) return dos::SyncHostDirectory(runPath);
+  static_cast<void>(dos::RemoveOwnHostFile(unfinished));
   return error;
-}
-
-int MakeHostDirectory(const std::string& path) {
-  bool existed = false;
-  if (const int error = dos::NewHostDirectory(path, existed); error != dos::kOk || !existed) return error;
-  return dos::HostDirectoryExists(path) ? dos::kOk : dos::kAccessDenied;
 }
 
 }  // namespace backups

@@ -1,15 +1,20 @@
-// A whole file copied on the host, with its mode, and on the disk before the copy is used.
+// A whole file copied on the host into a run's folder, with its mode: made under a name of its
+// own, on the disk, and only then given its name, so a copy under its name is always whole.
 #pragma once
 
 #include <string>
 
+#include "platform/files/host_fs.h"
+
 namespace backups {
 
-// from must be a regular file; to is made, or cut and written anew, with from's mode bits, and
-// synced. A DOS error number; nothing of to is left after a failure.
-int CopyHostFile(const std::string& from, const std::string& to);
+// from must be a regular file; the copy goes into runPath as name, which must not be there yet.
+// sum is what was copied. A DOS error number; nothing of the copy is left after a failure.
+[[nodiscard]] int CopyIntoRun(const std::string& from, const std::string& runPath, const std::string& name,
+                              dos::CopySum& sum);
 
-// Makes the host directory unless it is there already as one: 5 when something else is.
-int MakeHostDirectory(const std::string& path);
+// Copies the open file from to the open file to, with from's mode, and syncs to: sum is what
+// was copied.
+[[nodiscard]] int CopyOpenFile(dos::HostFile from, dos::HostFile to, dos::CopySum& sum);
 
 }  // namespace backups

@@ -1,14 +1,17 @@
 #include "platform/backups/restore.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
 
 #include "platform/backups/backup_runs.h"
 #include "platform/backups/backups.h"
 #include "platform/backups/host_copy.h"
-#include "platform/files/dir_listing.h"
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/dos_names.h"
+#include "platform/files/short_names.h"
 
 namespace backups {
 
@@ -18,41 +21,123 @@ namespace {
 // of every list of game files.
 constexpr const char* kRestoreTemp = "__0ZOZED.R~~";
 
+// The kinds of file the program backs up: pilots, missions, briefings.
+constexpr std::array<std::string_view, 3> kGameExtensions{"P", "M", "MT"};
+// Names that Windows takes for a device, whatever their extension.
+constexpr std::array<std::string_view, 5> kDeviceNames{"CON", "PRN", "AUX", "NUL", "CLOCK$"};
+
 std::string Reason(int error) { return std::string(dos::DosErrorText(error)); }
 
-// The line of the report for one file.
-std::string PutBack(const std::string& gameDir, const std::string& runPath, const std::string& file, bool& done) {
+bool IsDeviceName(std::string_view base) {
+  if (std::ranges::find(kDeviceNames, base) != kDeviceNames.end()) return true;
+  return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '0' && base[3] <= '9';
+}
+
+// A plain DOS name of a game's file: 8.3, so no separator of either kind, no drive and no "..",
+// of a kind the program backs up, and no device.
+bool IsGameFileName(const std::string& name) {
+  if (!dos::IsShortName(name)) return false;
+  const std::string upper = dos::UpperAscii(name);
+  const std::size_t dot = upper.find('.');
+  if (dot == std::string::npos) return false;
+  const std::string_view extension = std::string_view(upper).substr(dot + 1);
+  return std::ranges::find(kGameExtensions, extension) != kGameExtensions.end() && !IsDeviceName(upper.substr(0, dot));
+}
+
+std::string SumText(const dos::CopySum& sum) {
+  char text[64] = {};
+  std::snprintf(text, sizeof text, "%llu bytes, CRC-32 %08X", static_cast<unsigned long long>(sum.size),
+                static_cast<unsigned>(sum.crc));
+  return text;
+}
+
+// The copy into the program's own temporary file beside the target, whole and checked against
+// the record before anything of the game's changes.
+int CopyBack(const std::string& copyPath, dos::OwnFile& temp, dos::CopySum& sum) {
+  dos::HostFile in = dos::kNoHostFile;
+  dos::HostEntry opened;
+  int error = dos::OpenHostFile(copyPath, dos::HostOpen::kReadOwn, in, opened);
+  if (error == dos::kOk && !opened.regular) error = dos::kAccessDenied;
+  if (error == dos::kOk) error = CopyOpenFile(in, temp.file, sum);
+  if (in != dos::kNoHostFile) static_cast<void>(dos::CloseHostFile(in));
+  const int closed = dos::CloseHostFile(temp.file);
+  return error == dos::kOk ? closed : error;
+}
+
+struct PutBackStep {
+  const std::string& gameDir;
+  const std::string& runPath;
+  const std::string& run;
+};
+
+// The line of the report for one file; done says whether it went back.
+std::string PutBack(const PutBackStep& step, const std::string& file, const RecordLine* recorded, bool& done) {
   done = false;
-  if (const int error = BackUp(gameDir + file); error != dos::kOk) {
-    return file + " not restored: no backup of the file there could be made (" + Reason(error) + ")";
-  }
-  const std::string temp = gameDir + kRestoreTemp;
-  std::string tempPath;
-  int error = dos::MapName(temp, tempPath);
-  if (error == dos::kOk) {
-    dos::ForgetListings();
-    error = CopyHostFile(dos::JoinHostPath(runPath, file), tempPath);
-  }
-  if (error == dos::kOk) error = dos::ReplaceFile(temp, gameDir + file);
-  if (error != dos::kOk) {
-    // Whatever is left of the copy is of no use; a temporary file that will not go is found
-    // and replaced by the next restore.
-    [[maybe_unused]] const int erased = dos::Erase(temp);
+  dos::OwnFile temp;
+  if (const int error = dos::CreateOwnFile(step.gameDir + kRestoreTemp, temp); error != dos::kOk) {
     return file + " not restored: " + Reason(error);
+  }
+  dos::CopySum sum;
+  std::string trouble;
+  if (const int error = CopyBack(dos::JoinHostPath(step.runPath, file), temp, sum); error != dos::kOk) {
+    trouble = Reason(error);
+  } else if (recorded != nullptr && (sum.size != recorded->kept->size || sum.crc != recorded->kept->crc)) {
+    trouble = "its copy (" + SumText(sum) + ") is not what the run's record says was kept (" +
+              SumText(*recorded->kept) + ")";
+  } else if (const int backedUp = BackUp(step.gameDir + file, "restored from " + step.run); backedUp != dos::kOk) {
+    trouble = "no backup of the file there could be made (" + Reason(backedUp) + ")";
+  } else if (const int replaced =
+                 dos::ReplaceGuarded(temp.dosName, step.gameDir + file, {.written = temp.stamp, .read = {}, .inPlace = true}).error;
+             replaced != dos::kOk) {
+    trouble = Reason(replaced);
+  }
+  if (!trouble.empty()) {
+    // The temporary file is the restore's own and never outlives it, read-only or not.
+    static_cast<void>(dos::RemoveOwnHostFile(temp.hostPath));
+    return file + " not restored: " + trouble;
   }
   done = true;
   return file + " restored";
 }
 
+// Why an entry of the run's folder is no copy to put back; "" when it is one.
+std::string Refusal(const RunEntry& entry, const Record& record) {
+  if (!IsGameFileName(entry.name)) return "refused: not the name of a game file";
+  if (entry.kind == RunEntry::Kind::Link) return "refused: a link, not a copy";
+  if (entry.kind != RunEntry::Kind::File) return "refused: not a file";
+  if (record.found && record.CopyOf(entry.name) == nullptr) return "not restored: the run's record does not list it";
+  return {};
+}
+
+void Fail(RestoreReport& report, std::string line) {
+  report.lines.push_back(std::move(line));
+  ++report.failures;
+}
+
 }  // namespace
+
+std::string Shown(const std::string& name) {
+  std::string shown = name;
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return shown;
+}
 
 std::vector<BackupRun> ListRuns(const std::string& gameDir) {
   std::vector<BackupRun> runs;
   std::string folder;
   if (FolderPath(gameDir, folder) != dos::kOk) return runs;
   for (std::string& name : RunNames(folder)) {
-    std::vector<std::string> files = RunFiles(dos::JoinHostPath(folder, name));
-    runs.push_back({std::move(name), std::move(files)});
+    BackupRun run{.name = std::move(name), .files = {}, .record = {}};
+    const std::string runPath = dos::JoinHostPath(folder, run.name);
+    std::vector<RunEntry> entries;
+    static_cast<void>(RunEntries(runPath, entries));
+    for (RunEntry& entry : entries) {
+      if (entry.name != kRecordName && entry.name != kUnfinishedName) run.files.push_back(Shown(entry.name));
+    }
+    static_cast<void>(ReadRecord(runPath, run.record));
+    runs.push_back(std::move(run));
   }
   return runs;
 }
@@ -62,17 +147,50 @@ RestoreReport RestoreRun(const std::string& gameDir, const std::string& run) {
   std::string folder;
   if (FolderPath(gameDir, folder) != dos::kOk) return report;
   const std::vector<std::string> runs = RunNames(folder);
-  if (std::ranges::find(runs, run) == runs.end()) return report;
+  if (std::ranges::find(runs, run) == runs.end()) {
+    // A folder of the name that is a link is never entered; say so, rather than that it is not there.
+    const int folderThere = CheckFolder(folder);
+    const std::string place = std::string(kFolderName) + (folderThere == dos::kOk ? "\\" + run : "");
+    if (folderThere == dos::kAccessDenied || (folderThere == dos::kOk && CheckFolder(dos::JoinHostPath(folder, run)) == dos::kAccessDenied)) {
+      report.found = true;
+      Fail(report, place + " refused: a link or no folder, which is never entered");
+    }
+    return report;
+  }
   report.found = true;
   const std::string runPath = dos::JoinHostPath(folder, run);
-  // What the restore replaces goes into a run of its own, and the keeping of the last runs
-  // spares the one being put back.
-  StartNewRun(run);
-  for (const std::string& file : RunFiles(runPath)) {
-    bool done = false;
-    report.lines.push_back(PutBack(gameDir, runPath, file, done));
-    if (!done) ++report.failures;
+  std::vector<RunEntry> entries;
+  Record record;
+  if (const int error = RunEntries(runPath, entries); error != dos::kOk) {
+    Fail(report, "cannot read " + std::string(kFolderName) + "\\" + run + ": " + Reason(error));
+    return report;
   }
+  if (const int error = ReadRecord(runPath, record); error != dos::kOk) {
+    Fail(report, "cannot read the record of " + std::string(kFolderName) + "\\" + run + ": " + Reason(error));
+    return report;
+  }
+  // What the restore replaces goes into a run of its own, which spares the one being put back.
+  StartNewRun(run);
+  const PutBackStep step{gameDir, runPath, run};
+  for (const RunEntry& entry : entries) {
+    if (entry.name == kRecordName || entry.name == kUnfinishedName) continue;
+    if (const std::string refusal = Refusal(entry, record); !refusal.empty()) {
+      Fail(report, Shown(entry.name) + " " + refusal);
+      continue;
+    }
+    bool done = false;
+    std::string line = PutBack(step, entry.name, record.CopyOf(entry.name), done);
+    if (done) {
+      report.lines.push_back(std::move(line));
+    } else {
+      Fail(report, std::move(line));
+    }
+  }
+  for (const RecordLine& line : record.lines) {
+    const bool there = std::ranges::any_of(entries, [&](const RunEntry& e) { return e.name == line.name; });
+    if (line.kept && !there) Fail(report, Shown(line.name) + " not restored: its copy is missing");
+  }
+  if (report.failures == 0) KeepLastRuns();
   return report;
 }
 

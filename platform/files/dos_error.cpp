@@ -10,6 +10,14 @@ std::string_view DosErrorText(int error) {
     case kAccessDenied: return "access denied";
     case kInvalidHandle: return "invalid handle";
     case kNoMoreFiles: return "no more files";
+    case kWriteProtected: return "disk is write-protected";
+    case kDriveNotReady: return "drive not ready";
+    case kWriteFault: return "write fault";
+    case kReadFault: return "read fault";
+    case kGeneralFailure: return "general failure";
+    case kSharingViolation: return "sharing violation";
+    case kLockViolation: return "lock violation";
+    case kFileExists: return "file exists";
     case kDiskReadError: return "disk read error";
     case kDiskWriteError: return "disk write error";
     default: return "input/output error";

@@ -13,8 +13,18 @@ enum DosError : int {
   kAccessDenied = 5,
   kInvalidHandle = 6,  // an operation on a file that is not open
   kNoMoreFiles = 18,
-  kDiskReadError = 100,   // a block read that yields fewer bytes than asked
-  kDiskWriteError = 101,  // a block write that writes fewer (a full disk)
+  kWriteProtected = 19,    // a read-only file system or medium
+  kDriveNotReady = 21,
+  kWriteFault = 29,        // the device failed a write (an I/O error)
+  kReadFault = 30,         // the device failed a read
+  kGeneralFailure = 31,    // an I/O error of no other kind
+  kSharingViolation = 32,  // another program has the file, or changed it since it was read
+  kLockViolation = 33,
+  kFileExists = 80,        // a file made exclusively found a name standing there
+  kDiskReadError = 100,    // a block read that yields fewer bytes than asked
+  // A block write that writes fewer, which is how a full disk shows: DOS has no number of its own
+  // for one, and the program's runtime reported a full disk so.
+  kDiskWriteError = 101,
 };
 
 [[nodiscard]] std::string_view DosErrorText(int error);

@@ -30,7 +30,10 @@ void InjectFault(FileOp op, int nth, int error, std::string_view nameContains) {
   ArmedFaults().push_back({op, std::max(nth, 1), error, UpperAscii(nameContains)});
 }
 
-void ClearFaults() { ArmedFaults().clear(); }
+void ClearFaults() {
+  ArmedFaults().clear();
+  ResetHostCallWatch();
+}
 
 bool FaultArmed() { return !ArmedFaults().empty(); }
 

@@ -12,4 +12,8 @@ namespace dos {
 // anything.
 [[nodiscard]] int TakeFault(FileOp op, std::string_view dosName, std::string_view otherName = {});
 
+// Made by the host layer before each call it makes on the host, for the watch of dos_files.h.
+void NoteHostCall(HostCall call, std::string_view path = {});
+void ResetHostCallWatch();
+
 }  // namespace dos

@@ -30,13 +30,41 @@ int File::OpenText(std::string_view dosName) {
   return OpenHost(dosName, hostPath, HostOpen::kRead, kFileNotFound);
 }
 
+namespace {
+
+constexpr int kNamesInSeries = 10;
+
+// The nth name of the series that dosName begins: dosName itself, then with its last character
+// replaced by a digit.
+std::string SeriesName(std::string_view dosName, int n) {
+  std::string name(dosName);
+  if (n > 0 && !name.empty()) name.back() = static_cast<char>('0' + n);
+  return name;
+}
+
+}  // namespace
+
+int CreateOwnFile(std::string_view dosName, OwnFile& made) {
+  if (HasWildcard(dosName)) return kPathNotFound;
+  for (int n = 0; n < kNamesInSeries; ++n) {
+    made.dosName = SeriesName(dosName, n);
+    if (const int error = MapName(made.dosName, made.hostPath); error != kOk) return error;
+    ForgetListings();
+    HostEntry opened;
+    const int error = CreateOwnHostFile(made.hostPath, made.file, opened, &made.stamp);
+    if (error != kFileExists) return error;
+  }
+  return kAccessDenied;
+}
+
 int File::Create(std::string_view dosName) {
   if (const int error = TakeFault(FileOp::Create, dosName); error != kOk) return error;
-  std::string hostPath;
-  if (const int error = FindNewPlace(dosName, hostPath); error != kOk) return error;
-  ForgetListings();
-  // Read and write, as DOS creates a file, although the program only writes what it creates.
-  return OpenHost(dosName, hostPath, HostOpen::kCreate, kAccessDenied);
+  static_cast<void>(Release());
+  OwnFile made;
+  if (const int error = CreateOwnFile(dosName, made); error != kOk) return error;
+  stamp_ = made.stamp;
+  Take(made.file, made.dosName, true);
+  return kOk;
 }
 
 // A file still open is closed first, as DOS programs reopen a file variable without closing it;
@@ -48,17 +76,22 @@ int File::OpenHost(std::string_view dosName, const std::string& hostPath, HostOp
   static_cast<void>(Release());
   HostFile file = kNoHostFile;
   HostEntry opened;
-  if (const int error = OpenHostFile(hostPath, how, file, opened); error != kOk) return error;
+  if (const int error = OpenHostFile(hostPath, how, file, opened, &stamp_); error != kOk) return error;
   // An existing file opened for writing that ATTRIB +R has made read-only.
   const bool refused = opened.regular && opened.readOnly && how == HostOpen::kReadWrite;
   if (!opened.regular || refused) {
     static_cast<void>(CloseHostFile(file));
     return opened.regular ? kAccessDenied : notRegular;
   }
+  Take(file, dosName, how != HostOpen::kRead);
+  return kOk;
+}
+
+void File::Take(HostFile file, std::string_view dosName, bool writable) {
   file_ = file;
   name_ = dosName;
-  writable_ = how != HostOpen::kRead;
-  return kOk;
+  writable_ = writable;
+  readError_ = kOk;
 }
 
 int File::Release() {
@@ -86,6 +119,7 @@ int File::Seek(std::int64_t offset) {
   if (const int error = SeekHostFile(file_, offset, false); error != kOk) return error;
   readSize_ = 0;
   readPos_ = 0;
+  readError_ = kOk;
   return kOk;
 }
 
@@ -155,14 +189,25 @@ int WriteWholeFile(std::string_view dosName, std::string_view tempName, std::str
   File temp;
   int error = temp.Create(tempName);
   if (error != kOk) return error;
+  const std::string madeName = temp.Name();
+  const ReplaceGuard guard{.written = temp.Stamp(), .read = std::nullopt, .inPlace = true};
   error = temp.WriteBlock(bytes.data(), bytes.size());
   const int closed = temp.Close();
   if (error == kOk) error = closed;
-  if (error == kOk) error = ReplaceFile(tempName, dosName);
-  // The temporary file is the program's own; what its erase reports changes nothing of the
-  // failure already in hand.
-  if (error != kOk) static_cast<void>(Erase(tempName));
+  if (error == kOk) error = ReplaceGuarded(madeName, dosName, guard).error;
+  // The temporary file is the program's own, read-only or not; what its erase reports changes
+  // nothing of the failure already in hand.
+  if (error != kOk) static_cast<void>(EraseOwnFile(madeName));
   return error;
+}
+
+int EraseOwnFile(std::string_view dosName) {
+  std::string hostPath;
+  HostEntry entry;
+  if (const int error = MapExisting(dosName, hostPath, entry); error != kOk) return error;
+  if (entry.directory) return kAccessDenied;
+  ForgetListings();
+  return RemoveOwnHostFile(hostPath);
 }
 
 }  // namespace dos

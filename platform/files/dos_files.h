@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,12 @@ class File {
   [[nodiscard]] int OpenExisting(std::string_view dosName);
   // A text file for reading only: 2, 3, or 5 for a directory.
   [[nodiscard]] int OpenText(std::string_view dosName);
-  // Create, or cut an existing file to zero length, for writing: 3 missing directory, 5 an
-  // existing read-only file.
+  // A file of the program's own, a temporary or work file, made for writing: exclusively, never
+  // through a link and never over a file that stands under the name. A plain file there is
+  // taken for one that a run which ended part way left, and goes first; anything else (a link,
+  // a directory) stays, and the next name of a series is taken instead: the name with its last
+  // character replaced by 1, 2 ... 9. Name() says which name it is. 3 for a missing directory,
+  // 5 when every name of the series is taken.
   [[nodiscard]] int Create(std::string_view dosName);
 
   // A seek beyond the end is allowed.
@@ -62,18 +67,25 @@ class File {
   [[nodiscard]] bool IsOpen() const { return file_ != kNoHostFile; }
   // The DOS name it was opened with; empty while it is closed.
   [[nodiscard]] const std::string& Name() const { return name_; }
+  // Which file it is, and its size and time as it was opened.
+  [[nodiscard]] const FileStamp& Stamp() const { return stamp_; }
 
  private:
   HostFile file_ = kNoHostFile;
   std::string name_;          // the DOS name, for the fault hook and the fatal report
+  FileStamp stamp_;
   // Text input read ahead; allocated at the first read and never cleared byte by byte.
   std::unique_ptr<char[]> readBuffer_;
   std::size_t readSize_ = 0;
   std::size_t readPos_ = 0;
+  // A failed read ahead, given to the next read once the bytes before it are taken, and to every
+  // read after it: a file that fails at its end is no file with one more empty line.
+  int readError_ = kOk;
   std::string writeBuffer_;  // text output not yet handed to the host
   bool writable_ = false;    // opened for writing: only then may lines wait in the buffer
 
   [[nodiscard]] int OpenHost(std::string_view dosName, const std::string& hostPath, HostOpen how, int notRegular);
+  void Take(HostFile file, std::string_view dosName, bool writable);
   [[nodiscard]] int Release();
   [[nodiscard]] int FillBuffer();
   // The next character, -1 at the end of the data. Asked a few times for every line read, so
@@ -91,6 +103,16 @@ class File {
   [[nodiscard]] int Flush();
 };
 
+// What File::Create does, for a caller that writes the file on the host itself: the name of the
+// series taken, its host path, the host file open for reading and writing, and its stamp.
+struct OwnFile {
+  std::string dosName;
+  std::string hostPath;
+  HostFile file = kNoHostFile;
+  FileStamp stamp;
+};
+[[nodiscard]] int CreateOwnFile(std::string_view dosName, OwnFile& made);
+
 // Only regular files are opened, erased or replaced: a FIFO, a device or a socket under a name
 // counts as no file there (2) for the opens and the erase, and as one that may not be replaced
 // (5) for the create and the replace; a directory is 5 throughout, as on DOS.
@@ -105,10 +127,34 @@ class File {
 // written over in place, so that every name keeps it. Otherwise one rename: the target is the
 // old file or the new one at every moment, never missing.
 [[nodiscard]] int ReplaceFile(std::string_view newFile, std::string_view target);
-// A small file written whole: bytes go to tempName first, which then takes dosName's place as
-// ReplaceFile puts it, so dosName is the old file or the new one and never a part of either. The
-// first failure; none leaves the temporary file behind.
+
+// What a replace makes sure of just before it puts the new file in place, for another program
+// that works in the same directory: the file put in place is the one the caller wrote, and the
+// target is still the file the caller read, so that a change made since, or an erase, is not
+// lost under the new text (32 otherwise, with nothing done).
+struct ReplaceGuard {
+  std::optional<FileStamp> written;  // the new file as its Create made it
+  std::optional<FileStamp> read;     // the target as its open for reading found it
+  // Whether the target may be written over in place where a rename would lose what it is (its
+  // other hard links, its place on another file system).
+  bool inPlace = true;
+};
+struct ReplaceResult {
+  int error = kOk;
+  // Refused with nothing done, as the guard asked: only a write in place would keep the target.
+  bool needsInPlace = false;
+  // A write in place failed part way: the target may be neither the old file nor the new one.
+  bool damaged = false;
+};
+[[nodiscard]] ReplaceResult ReplaceGuarded(std::string_view newFile, std::string_view target, const ReplaceGuard& guard);
+// A small file written whole: bytes go to tempName first (or the next name of its series, as
+// Create makes it), which then takes dosName's place as ReplaceFile puts it, so dosName is the
+// old file or the new one and never a part of either. The first failure; none leaves the
+// temporary file behind.
 [[nodiscard]] int WriteWholeFile(std::string_view dosName, std::string_view tempName, std::string_view bytes);
+// A temporary or work file of the program's own goes, read-only or not, as what a Create made
+// of it: a link put there since goes as a name, and its target stays. 2 when nothing is there.
+[[nodiscard]] int EraseOwnFile(std::string_view dosName);
 
 // Find first / find next. Only attribute 0x20 (archive, i.e. regular files) is searched for.
 struct SearchRec {
@@ -147,8 +193,28 @@ enum class FileOp {
 // From now on, the nth call (1 = the next one) of op on a file whose DOS name contains
 // nameContains (empty: any file) fails with error and has no effect.
 void InjectFault(FileOp op, int nth, int error, std::string_view nameContains = {});
+// Every fault, and the watch of the host calls below, gone.
 void ClearFaults();
 // Whether a fault armed is still waiting for its call.
 [[nodiscard]] bool FaultArmed();
+
+// The calls the file layer makes on the host, as a test sees them: each counted, so that a test
+// can end the process at any one of them as a crash would, and noted in order where asked.
+enum class HostCall : std::uint8_t {
+  Look, List, Open, Close, Seek, Read, Write, Sync, SyncDirectory, Truncate, Mode, Owner, ReadLink,
+  MakeDirectory, RemoveDirectory, Erase, Rename, Replace, Attributes
+};
+struct HostCallNote {
+  HostCall call;
+  std::string path;  // "" for a call on an open file
+};
+// The process ends at the nth host call from now (1 = the next one), before the call is made,
+// with exit code kCutOffExit: as far as the files can tell, a crash at that moment.
+inline constexpr int kCutOffExit = 86;
+void CutOffAtHostCall(int nth);
+// The host calls made since the watch was last cleared.
+[[nodiscard]] int HostCallsMade();
+// Each host call from now on is also noted at the end of notes; nullptr stops it.
+void NoteHostCallsIn(std::vector<HostCallNote>* notes);
 
 }  // namespace dos

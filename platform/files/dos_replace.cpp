@@ -10,14 +10,16 @@
 
 namespace dos {
 
-int ReplaceFile(std::string_view newFile, std::string_view target) {
+ReplaceResult ReplaceGuarded(std::string_view newFile, std::string_view target, const ReplaceGuard& guard) {
   std::string newPath;
   HostEntry entry;
-  if (const int error = FindRegular(newFile, newPath, entry); error != kOk) return error;
+  if (const int error = FindRegular(newFile, newPath, entry); error != kOk) return {.error = error};
   std::string targetPath;
-  if (const int error = FindNewPlace(target, targetPath); error != kOk) return error;
+  if (const int error = FindNewPlace(target, targetPath); error != kOk) return {.error = error};
   ForgetListings();
-  return ReplaceOnHost(newFile, target, newPath, targetPath);
+  return ReplaceOnHost(newFile, target, newPath, targetPath, guard);
 }
+
+int ReplaceFile(std::string_view newFile, std::string_view target) { return ReplaceGuarded(newFile, target, {}).error; }
 
 }  // namespace dos

@@ -32,8 +32,16 @@ struct OldFile {
   struct stat info {};
 };
 
+FileStamp StampOf(const struct stat& info) {
+  FileStamp stamp;
+  stamp.device = static_cast<std::uint64_t>(info.st_dev);
+  stamp.file = static_cast<std::uint64_t>(info.st_ino);
+  return stamp;
+}
+
 int FollowLinks(std::string path, OldFile& old) {
   for (int i = 0; i < kMaxLinks; ++i) {
+    NoteHostCall(HostCall::Look, path);
     if (lstat(path.c_str(), &old.info) != 0) {
       if (errno != ENOENT) return HostFailure(errno);
       old.path = std::move(path);
@@ -45,67 +53,108 @@ int FollowLinks(std::string path, OldFile& old) {
       return kOk;
     }
     std::vector<char> link(static_cast<std::size_t>(old.info.st_size) + 2);
+    NoteHostCall(HostCall::ReadLink, path);
     const ssize_t length = readlink(path.c_str(), link.data(), link.size());
     if (length < 0 || static_cast<std::size_t>(length) >= link.size()) return kAccessDenied;
     const std::string to(link.data(), static_cast<std::size_t>(length));
+    // A relative link is read from the link's own directory, wherever the program runs.
     path = to.starts_with('/') ? to : JoinHostPath(HostDirOf(path), to);
   }
   return kAccessDenied;
 }
 
+// The target as the caller read it is still the one there, unchanged, just before it is written
+// over: another program's change since, or its erase, is not lost under the new text.
+int CheckStillRead(const OldFile& old, const ReplaceGuard& guard) {
+  if (!guard.read) return kOk;
+  FileStamp now;
+  if (const int error = StampHostFile(old.path, now); error != kOk) return error == kFileNotFound ? kSharingViolation : error;
+  return now == *guard.read ? kOk : kSharingViolation;
+}
+
+// The new file opened for reading where it stands, never through a link put in its place, and
+// made sure to be the one the caller wrote.
+int OpenNewFile(const std::string& newPath, const ReplaceGuard& guard, int& fd, struct stat& info) {
+  NoteHostCall(HostCall::Open, newPath);
+  fd = open(newPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return HostFailure(errno);
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (!guard.written || guard.written->SameFile(StampOf(info)))) {
+    return kOk;
+  }
+  close(fd);
+  return kSharingViolation;
+}
+
+void CloseFile(int fd) {
+  NoteHostCall(HostCall::Close);
+  close(fd);
+}
+
 // The owner and group go over where the host lets the program set them, which for another
 // user's file it mostly does not; the mode bits always, unless the file system keeps none.
-int TakeOverMetadata(int fd, const struct stat& old, std::string_view name) {
+int TakeOverMetadata(int fd, const struct stat& now, const struct stat& old, std::string_view name) {
   if (const int error = TakeFault(FileOp::Metadata, name); error != kOk) return error;
-  struct stat now {};
-  if (fstat(fd, &now) != 0) return HostFailure(errno);
   if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
     // Where the owner cannot go over, the old group still may, when the user belongs to it;
     // where neither can, the file stays the user's own, which is all the host allows.
+    NoteHostCall(HostCall::Owner);
     [[maybe_unused]] const bool taken =
         fchown(fd, old.st_uid, old.st_gid) == 0 || fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
   }
   const mode_t mode = old.st_mode & 07777;
-  if ((now.st_mode & 07777) != mode && fchmod(fd, mode) != 0 && errno != EPERM) return HostFailure(errno);
-  return kOk;
+  if ((now.st_mode & 07777) == mode) return kOk;
+  NoteHostCall(HostCall::Mode);
+  return fchmod(fd, mode) == 0 || errno == EPERM ? kOk : HostFailure(errno);
 }
 
 // The new file as it will stand under the old name: the old one's metadata, on the disk.
-int PrepareNewFile(const std::string& newPath, const OldFile& old, std::string_view name) {
-  const int fd = open(newPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  if (fd < 0) return HostFailure(errno);
-  int error = old.exists ? TakeOverMetadata(fd, old.info, name) : kOk;
+int PrepareNewFile(const std::string& newPath, const OldFile& old, const ReplaceGuard& guard, std::string_view name,
+                   dev_t& device) {
+  struct stat now {};
+  int fd = -1;
+  if (const int error = OpenNewFile(newPath, guard, fd, now); error != kOk) return error;
+  device = now.st_dev;
+  int error = old.exists ? TakeOverMetadata(fd, now, old.info, name) : kOk;
   if (error == kOk) error = TakeFault(FileOp::Sync, name);
   if (error == kOk) error = SyncHost(fd);
-  close(fd);
+  CloseFile(fd);
   return error;
 }
 
 // Every name of the old file keeps it, so its text is written over in place; not in one step,
-// which is why the program backs the file up first. The new file goes once it is copied.
-int RewriteInPlace(const std::string& newPath, const std::string& oldPath, std::string_view name) {
-  const int in = open(newPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  if (in < 0) return HostFailure(errno);
+// which is why the program backs the file up first. The new file goes once it is copied. Once
+// the first byte may have gone over, a failure leaves the file damaged.
+ReplaceResult RewriteInPlace(const std::string& newPath, const std::string& oldPath, const ReplaceGuard& guard,
+                             std::string_view name) {
+  struct stat newInfo {};
+  int in = -1;
+  if (const int error = OpenNewFile(newPath, guard, in, newInfo); error != kOk) return {.error = error};
+  NoteHostCall(HostCall::Open, oldPath);
   const int out = open(oldPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (out < 0) {
     const int error = HostFailure(errno);
-    close(in);
-    return error;
+    CloseFile(in);
+    return {.error = error};
   }
   struct stat info {};
-  int error = fstat(out, &info) == 0 && S_ISREG(info.st_mode) ? kOk : kAccessDenied;
-  if (error == kOk) error = CopyHost(in, out);
-  if (error == kOk) {
-    const off_t size = lseek(out, 0, SEEK_CUR);
-    if (size < 0 || ftruncate(out, size) != 0) error = HostFailure(errno);
+  ReplaceResult result{.error = fstat(out, &info) == 0 && S_ISREG(info.st_mode) ? kOk : kAccessDenied};
+  if (result.error == kOk) {
+    result.damaged = true;
+    result.error = CopyHost(in, out);
   }
-  if (error == kOk) error = TakeFault(FileOp::Sync, name);
-  if (error == kOk) error = SyncHost(out);
-  close(out);
-  close(in);
+  if (result.error == kOk) {
+    const off_t size = lseek(out, 0, SEEK_CUR);
+    NoteHostCall(HostCall::Truncate, oldPath);
+    if (size < 0 || ftruncate(out, size) != 0) result.error = HostFailure(errno);
+  }
+  if (result.error == kOk) result.error = TakeFault(FileOp::Sync, name);
+  if (result.error == kOk) result.error = SyncHost(out);
+  CloseFile(out);
+  CloseFile(in);
+  if (result.error != kOk) return result;
   // What is left of the new file is the caller's to erase, as after any failure.
-  if (error == kOk) unlink(newPath.c_str());
-  return error;
+  static_cast<void>(EraseHostFile(newPath));
+  return {};
 }
 
 // The rename is done: a failed flush of a directory cannot undo it and is not reported, while
@@ -120,22 +169,31 @@ void SyncDirectories(const std::string& newPath, const std::string& oldPath, std
 
 }  // namespace
 
-int ReplaceOnHost(std::string_view newFile, std::string_view target, const std::string& newPath,
-                  const std::string& targetPath) {
+ReplaceResult ReplaceOnHost(std::string_view newFile, std::string_view target, const std::string& newPath,
+                            const std::string& targetPath, const ReplaceGuard& guard) {
   OldFile old;
-  if (const int error = FollowLinks(targetPath, old); error != kOk) return error;
-  const bool inPlace = old.exists && old.info.st_nlink > 1;
+  if (const int error = FollowLinks(targetPath, old); error != kOk) return {.error = error};
+  bool inPlace = old.exists && old.info.st_nlink > 1;
+  if (inPlace && !guard.inPlace) return {.error = kAccessDenied, .needsInPlace = true};
   if (!inPlace) {
-    if (const int error = PrepareNewFile(newPath, old, target); error != kOk) return error;
-  }
-  if (const int error = TakeFault(FileOp::Replace, newFile, target); error != kOk) return error;
-  if (inPlace) return RewriteInPlace(newPath, old.path, target);
-  if (std::rename(newPath.c_str(), old.path.c_str()) != 0) {
+    dev_t device = 0;
+    if (const int error = PrepareNewFile(newPath, old, guard, target, device); error != kOk) return {.error = error};
     // Across file systems only the text can move.
-    return errno == EXDEV ? RewriteInPlace(newPath, old.path, target) : HostFailure(errno);
+    inPlace = old.exists && device != old.info.st_dev;
+    if (inPlace && !guard.inPlace) return {.error = kAccessDenied, .needsInPlace = true};
+  }
+  if (const int error = TakeFault(FileOp::Replace, newFile, target); error != kOk) return {.error = error};
+  if (const int error = CheckStillRead(old, guard); error != kOk) return {.error = error};
+  if (inPlace) return RewriteInPlace(newPath, old.path, guard, target);
+  NoteHostCall(HostCall::Rename, newPath);
+  if (std::rename(newPath.c_str(), old.path.c_str()) != 0) {
+    // Two mounts of one file system share a device number and still refuse the rename.
+    if (errno != EXDEV) return {.error = HostFailure(errno)};
+    if (!guard.inPlace) return {.error = kAccessDenied, .needsInPlace = true};
+    return RewriteInPlace(newPath, old.path, guard, target);
   }
   SyncDirectories(newPath, old.path, target);
-  return kOk;
+  return {};
 }
 
 }  // namespace dos

@@ -20,34 +20,49 @@ namespace {
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
 int TakeOverAttributes(const std::string& newPath, const std::string& targetPath, std::string_view name) {
+  NoteHostCall(HostCall::Attributes, targetPath);
   const DWORD old = GetFileAttributesW(Cp437ToWide(targetPath).c_str());
   if (old == INVALID_FILE_ATTRIBUTES) return kOk;  // no old file: nothing to keep
   if (const int error = TakeFault(FileOp::Metadata, name); error != kOk) return error;
   const DWORD kept = (old & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE;
+  NoteHostCall(HostCall::Attributes, newPath);
   return SetFileAttributesW(Cp437ToWide(newPath).c_str(), kept) ? kOk : kAccessDenied;
 }
 
-int SyncNewFile(const std::string& newPath, std::string_view name) {
+// The new file, opened where it stands and never through a link put in its place, made sure to
+// be the one the caller wrote, and on the disk.
+int SyncNewFile(const std::string& newPath, const ReplaceGuard& guard, std::string_view name) {
   if (const int error = TakeFault(FileOp::Sync, name); error != kOk) return error;
   HostFile file = kNoHostFile;
   HostEntry opened;
-  if (const int error = OpenHostFile(newPath, HostOpen::kReadWrite, file, opened); error != kOk) return error;
-  const int error = SyncHost(file);
+  FileStamp stamp;
+  if (const int error = OpenHostFile(newPath, HostOpen::kAppendOwn, file, opened, &stamp); error != kOk) return error;
+  int error = guard.written && !guard.written->SameFile(stamp) ? kSharingViolation : kOk;
+  if (error == kOk) error = SyncHost(file);
   static_cast<void>(CloseHostFile(file));
   return error;
 }
 
+// The target as the caller read it is still the one there, unchanged.
+int CheckStillRead(const std::string& targetPath, const ReplaceGuard& guard) {
+  if (!guard.read) return kOk;
+  FileStamp now;
+  if (const int error = StampHostFile(targetPath, now); error != kOk) return error == kFileNotFound ? kSharingViolation : error;
+  return now == *guard.read ? kOk : kSharingViolation;
+}
+
 }  // namespace
 
-int ReplaceOnHost(std::string_view newFile, std::string_view target, const std::string& newPath,
-                  const std::string& targetPath) {
-  if (const int error = TakeOverAttributes(newPath, targetPath, target); error != kOk) return error;
-  if (const int error = SyncNewFile(newPath, target); error != kOk) return error;
-  if (const int error = TakeFault(FileOp::Replace, newFile, target); error != kOk) return error;
-  if (const int error = ReplaceHostFile(newPath, targetPath); error != kOk) return error;
+ReplaceResult ReplaceOnHost(std::string_view newFile, std::string_view target, const std::string& newPath,
+                            const std::string& targetPath, const ReplaceGuard& guard) {
+  if (const int error = TakeOverAttributes(newPath, targetPath, target); error != kOk) return {.error = error};
+  if (const int error = SyncNewFile(newPath, guard, target); error != kOk) return {.error = error};
+  if (const int error = TakeFault(FileOp::Replace, newFile, target); error != kOk) return {.error = error};
+  if (const int error = CheckStillRead(targetPath, guard); error != kOk) return {.error = error};
+  if (const int error = ReplaceHostFile(newPath, targetPath); error != kOk) return {.error = error};
   // The directory's step, as on POSIX: the move is done, and a failure here is not reported.
   if (TakeFault(FileOp::Sync, target) == kOk) static_cast<void>(SyncHostDirectory(HostDirOf(targetPath)));
-  return kOk;
+  return {};
 }
 
 }  // namespace dos

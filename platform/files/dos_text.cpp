@@ -46,13 +46,14 @@ std::size_t LineStop(std::string_view text) {
 }  // namespace
 
 int File::FillBuffer() {
+  if (readError_ != kOk) return readError_;
   if (const int error = Flush(); error != kOk) return error;
   if (!readBuffer_) readBuffer_ = std::make_unique_for_overwrite<char[]>(kReadAhead);
   readPos_ = 0;
   std::size_t got = 0;
-  const int error = ReadHost(file_, readBuffer_.get(), kReadAhead, got);
+  readError_ = ReadHost(file_, readBuffer_.get(), kReadAhead, got);
   readSize_ = got;
-  return error;
+  return got > 0 ? kOk : readError_;
 }
 
 bool File::AtEnd() {

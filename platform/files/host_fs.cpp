@@ -1,14 +1,9 @@
 // What the host file services of POSIX and Win32 share.
+#include "platform/files/crc32.h"
 #include "platform/files/dos_error.h"
 #include "platform/files/host_fs.h"
 
 namespace dos {
-
-namespace {
-
-constexpr std::size_t kCopyChunk = 64 * 1024;
-
-}  // namespace
 
 bool HostDirectoryExists(const std::string& path) {
   HostEntry entry;
@@ -26,14 +21,44 @@ std::string HostDirOf(const std::string& path) {
   return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
 }
 
-int CopyHost(HostFile from, HostFile to) {
+int CreateOwnHostFile(const std::string& path, HostFile& file, HostEntry& opened, FileStamp* stamp) {
+  const int error = OpenHostFile(path, HostOpen::kCreateNew, file, opened, stamp);
+  if (error != kFileExists) return error;
+  HostEntry there;
+  if (LookHostEntry(path, there) != kOk || !there.regular || there.link) return kFileExists;
+  if (const int erased = RemoveOwnHostFile(path); erased != kOk) return erased;
+  return OpenHostFile(path, HostOpen::kCreateNew, file, opened, stamp);
+}
+
+namespace {
+
+constexpr std::size_t kCopyChunk = 64 * 1024;
+
+// Every chunk from the position of from to its end, each taken by take and counted into sum.
+template <typename Take>
+int ReadChunks(HostFile from, CopySum* sum, Take take) {
   std::vector<char> chunk(kCopyChunk);
   for (;;) {
     std::size_t got = 0;
     if (const int error = ReadHost(from, chunk.data(), chunk.size(), got); error != kOk) return error;
     if (got == 0) return kOk;
-    if (const int error = WriteHost(to, chunk.data(), got); error != kOk) return error;
+    if (const int error = take(chunk.data(), got); error != kOk) return error;
+    if (sum != nullptr) {
+      sum->size += got;
+      sum->crc = Crc32(sum->crc, chunk.data(), got);
+    }
   }
+}
+
+}  // namespace
+
+int CopyHost(HostFile from, HostFile to, CopySum* sum) {
+  return ReadChunks(from, sum, [to](const char* data, std::size_t size) { return WriteHost(to, data, size); });
+}
+
+int SumHost(HostFile file, CopySum& sum) {
+  sum = {};
+  return ReadChunks(file, &sum, [](const char*, std::size_t) { return kOk; });
 }
 
 }  // namespace dos

@@ -13,12 +13,27 @@
 
 namespace dos {
 
+// Which file a name stands for, and the state it was in: a file written, replaced or put back
+// since then differs in one of them. Made by the opens and by StampHostFile.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;  // the inode, or Windows' file index
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;  // nanoseconds since 1970
+  bool operator==(const FileStamp&) const = default;
+  // The same file, whatever has been written into it.
+  [[nodiscard]] bool SameFile(const FileStamp& other) const { return device == other.device && file == other.file; }
+};
+
 // What the layer needs to know of a host directory entry before it makes any host call on it.
 struct HostEntry {
   bool directory = false;
   bool regular = false;
   bool readOnly = false;  // ATTRIB +R on the host: the owner's write bit clear, or the attribute
   bool hidden = false;    // hidden or system, which Windows has and POSIX does not
+  // The name is a symbolic link or a junction itself: known from LookHostEntry, and on Windows,
+  // which never follows one to answer, from StatHost too.
+  bool link = false;
   std::uint64_t size = 0;
   // False when the entry comes from a directory's listing, which gives the kind of a name but
   // not its mode and size: readOnly and size are then not known.
@@ -35,6 +50,10 @@ struct HostListed {
 
 // kOk, 2 when nothing is there, 3 when a directory on the way is not one, or the host failure.
 [[nodiscard]] int StatHost(const std::string& path, HostEntry& entry);
+// The entry itself: a symbolic link or a junction is not followed, and says so in link.
+[[nodiscard]] int LookHostEntry(const std::string& path, HostEntry& entry);
+// Which file the path leads to now, a link followed: 2 when none is there.
+[[nodiscard]] int StampHostFile(const std::string& path, FileStamp& stamp);
 [[nodiscard]] bool HostDirectoryExists(const std::string& path);
 
 // Every name in a host directory but "." and "..", in the order the host gives them; "" is the
@@ -86,11 +105,22 @@ constexpr HostFile kNoHostFile = -1;
 enum class HostOpen {
   kRead,       // an existing file, for reading only
   kReadWrite,  // an existing file
-  kCreate,     // made, or cut to zero length, for reading and writing
+  // The program's own files, never opened through a link that stands in their place (5 for
+  // one): made here, for reading and writing, never over anything that stands under the name
+  // (80 when something does); an existing one for reading; an existing one to add to its end.
+  kCreateNew,
+  kReadOwn,
+  kAppendOwn,
 };
 // opened is the state of the file as it is once open: a regular file, or something else put
-// under the name, which the caller closes again.
-[[nodiscard]] int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntry& opened);
+// under the name, which the caller closes again; stamp is the file's as it was opened.
+[[nodiscard]] int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntry& opened,
+                               FileStamp* stamp = nullptr);
+// A file of the program's own made at path as kCreateNew makes it. A plain file that stands
+// there already can only be one that a run which ended part way left under the program's name,
+// and goes first; anything else (a link, a directory) stays, and the answer is 80.
+[[nodiscard]] int CreateOwnHostFile(const std::string& path, HostFile& file, HostEntry& opened,
+                                    FileStamp* stamp = nullptr);
 [[nodiscard]] int CloseHostFile(HostFile file);
 // To offset from the start of the file, or from where it is (fromCurrent).
 [[nodiscard]] int SeekHostFile(HostFile file, std::int64_t offset, bool fromCurrent);
@@ -99,12 +129,21 @@ enum class HostOpen {
 [[nodiscard]] int ReadHost(HostFile file, void* buffer, std::size_t count, std::size_t& got);
 // 101 when the disk takes fewer bytes than given.
 [[nodiscard]] int WriteHost(HostFile file, const void* data, std::size_t count);
-// Everything from the position of from to its end, written at the position of to.
-[[nodiscard]] int CopyHost(HostFile from, HostFile to);
+// Everything from the position of from to its end, written at the position of to; sum, when
+// given, is what was copied.
+struct CopySum {
+  std::uint64_t size = 0;
+  std::uint32_t crc = 0;  // CRC-32, as zip and PNG compute it
+};
+[[nodiscard]] int CopyHost(HostFile from, HostFile to, CopySum* sum = nullptr);
+// What CopyHost would copy from the file, without a copy.
+[[nodiscard]] int SumHost(HostFile file, CopySum& sum);
 // The file's data on the disk: 101 for a full disk, 5 for any other failure.
 [[nodiscard]] int SyncHost(HostFile file);
 
-// A POSIX errno the layer has no more specific number for: 4 for too many open files, else 5.
+// The DOS number of a POSIX errno: 2 nothing there, 3 no such directory, 4 too many open files,
+// 19 a read-only file system, 31 an I/O error, 32 a busy file, 101 a full disk or quota or a
+// file too large; 5 for everything else, a refusal.
 [[nodiscard]] int HostFailure(int error);
 
 // Copies the mode bits of from onto to where the host keeps modes (POSIX); Windows has none to keep.
@@ -117,6 +156,8 @@ enum class HostOpen {
 [[nodiscard]] std::tm HostLocalTime(std::time_t when);
 
 [[nodiscard]] int EraseHostFile(const std::string& path);
+// A file of the program's own goes, read-only or not: on Windows its attribute is cleared first.
+[[nodiscard]] int RemoveOwnHostFile(const std::string& path);
 // to is known not to exist.
 [[nodiscard]] int RenameHostFile(const std::string& from, const std::string& to);
 // from takes the place of to in one step: at every moment to is the old file or the new one.

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/files/dos_error.h"
+#include "platform/files/dos_faults.h"
 #include "platform/files/host_fs.h"
 
 namespace dos {
@@ -25,8 +26,11 @@ struct DirCloser {
   void operator()(DIR* dir) const { closedir(dir); }
 };
 
-
 bool DiskFull(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+
+// An I/O error is the device's failure of the very read or write the program asked for.
+int ReadFailure(int error) { return error == EIO ? kReadFault : HostFailure(error); }
+int WriteFailure(int error) { return error == EIO ? kWriteFault : HostFailure(error); }
 
 HostKind KindOf(unsigned char type) {
   switch (type) {
@@ -62,26 +66,69 @@ std::int64_t ChangedNs(const struct stat& info) {
 
 int Descriptor(HostFile file) { return static_cast<int>(file); }
 
-}  // namespace
-
-int HostFailure(int error) { return error == EMFILE || error == ENFILE ? kTooManyOpenFiles : kAccessDenied; }
-
-int StatHost(const std::string& path, HostEntry& entry) {
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0) {
-    if (errno == ENOENT) return kFileNotFound;
-    if (errno == ENOTDIR) return kPathNotFound;
-    return HostFailure(errno);
-  }
+HostEntry EntryOf(const struct stat& info) {
+  HostEntry entry;
   entry.directory = S_ISDIR(info.st_mode);
   entry.regular = S_ISREG(info.st_mode);
+  entry.link = S_ISLNK(info.st_mode);
   entry.readOnly = (info.st_mode & S_IWUSR) == 0;
-  entry.hidden = false;
   entry.size = static_cast<std::uint64_t>(info.st_size);
+  return entry;
+}
+
+FileStamp StampOf(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+          static_cast<std::uint64_t>(info.st_size), ModifiedNs(info)};
+}
+
+int StatFailure(int error) {
+  if (error == ENOENT) return kFileNotFound;
+  if (error == ENOTDIR) return kPathNotFound;
+  return HostFailure(error);
+}
+
+}  // namespace
+
+int HostFailure(int error) {
+  switch (error) {
+    case ENOENT: return kFileNotFound;
+    case ENOTDIR: return kPathNotFound;
+    case EMFILE:
+    case ENFILE: return kTooManyOpenFiles;
+    case EROFS: return kWriteProtected;
+    case EIO: return kGeneralFailure;
+    case EBUSY:
+    case ETXTBSY: return kSharingViolation;
+    default: return DiskFull(error) ? kDiskWriteError : kAccessDenied;
+  }
+}
+
+int StatHost(const std::string& path, HostEntry& entry) {
+  NoteHostCall(HostCall::Look, path);
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return StatFailure(errno);
+  entry = EntryOf(info);
+  return kOk;
+}
+
+int LookHostEntry(const std::string& path, HostEntry& entry) {
+  NoteHostCall(HostCall::Look, path);
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return StatFailure(errno);
+  entry = EntryOf(info);
+  return kOk;
+}
+
+int StampHostFile(const std::string& path, FileStamp& stamp) {
+  NoteHostCall(HostCall::Look, path);
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return StatFailure(errno);
+  stamp = StampOf(info);
   return kOk;
 }
 
 int ListHostDirectory(const std::string& path, std::vector<HostListed>& names) {
+  NoteHostCall(HostCall::List, path);
   names.clear();
   const std::unique_ptr<DIR, DirCloser> dir(opendir(path.empty() ? "." : path.c_str()));
   if (!dir) return errno == ENOENT || errno == ENOTDIR ? kPathNotFound : HostFailure(errno);
@@ -93,6 +140,7 @@ int ListHostDirectory(const std::string& path, std::vector<HostListed>& names) {
 }
 
 int StampHostDirectory(const std::string& path, HostDirStamp& stamp) {
+  NoteHostCall(HostCall::Look, path);
   struct stat info {};
   if (stat(path.empty() ? "." : path.c_str(), &info) != 0) {
     return errno == ENOENT || errno == ENOTDIR ? kPathNotFound : HostFailure(errno);
@@ -124,28 +172,53 @@ std::optional<std::string> HostSetting(const std::string& name) {
   return value;
 }
 
+namespace {
+
+int OpenFlags(HostOpen how) {
+  switch (how) {
+    case HostOpen::kRead: return O_RDONLY;
+    case HostOpen::kReadWrite: return O_RDWR;
+    // O_EXCL fails on a symbolic link as on any other name, dangling or not.
+    case HostOpen::kCreateNew: return O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
+    case HostOpen::kReadOwn: return O_RDONLY | O_NOFOLLOW;
+    case HostOpen::kAppendOwn: return O_WRONLY | O_APPEND | O_NOFOLLOW;
+  }
+  return O_RDONLY;
+}
+
+int OpenFailure(int error, HostOpen how) {
+  if (error == EEXIST && how == HostOpen::kCreateNew) return kFileExists;
+  // O_NOFOLLOW's refusal of a link.
+  if (error == ELOOP) return kAccessDenied;
+  return error == ENOENT ? kFileNotFound : HostFailure(error);
+}
+
+}  // namespace
+
 // Opened without waiting and looked at once open, so that a FIFO or a device put under the name
 // can neither hang the program nor be used. (O_NONBLOCK stays: it changes nothing for a regular
 // file.)
-int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntry& opened) {
-  const int flags = how == HostOpen::kRead ? O_RDONLY : how == HostOpen::kReadWrite ? O_RDWR : O_RDWR | O_CREAT | O_TRUNC;
-  const int fd = open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, kNewFileMode);
-  if (fd < 0) return errno == ENOENT ? kFileNotFound : HostFailure(errno);
+int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntry& opened, FileStamp* stamp) {
+  NoteHostCall(HostCall::Open, path);
+  const int fd = open(path.c_str(), OpenFlags(how) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, kNewFileMode);
+  if (fd < 0) return OpenFailure(errno, how);
   struct stat info {};
   opened = {};
   if (fstat(fd, &info) == 0) {
-    opened.regular = S_ISREG(info.st_mode);
-    opened.directory = S_ISDIR(info.st_mode);
-    opened.readOnly = (info.st_mode & S_IWUSR) == 0;
-    opened.size = static_cast<std::uint64_t>(info.st_size);
+    opened = EntryOf(info);
+    if (stamp != nullptr) *stamp = StampOf(info);
   }
   file = fd;
   return kOk;
 }
 
-int CloseHostFile(HostFile file) { return close(Descriptor(file)) == 0 ? kOk : HostFailure(errno); }
+int CloseHostFile(HostFile file) {
+  NoteHostCall(HostCall::Close);
+  return close(Descriptor(file)) == 0 ? kOk : WriteFailure(errno);
+}
 
 int SeekHostFile(HostFile file, std::int64_t offset, bool fromCurrent) {
+  NoteHostCall(HostCall::Seek);
   if (lseek(Descriptor(file), static_cast<off_t>(offset), fromCurrent ? SEEK_CUR : SEEK_SET) < 0) {
     return HostFailure(errno);
   }
@@ -153,12 +226,13 @@ int SeekHostFile(HostFile file, std::int64_t offset, bool fromCurrent) {
 }
 
 int ReadHost(HostFile file, void* buffer, std::size_t count, std::size_t& got) {
+  NoteHostCall(HostCall::Read);
   auto* bytes = static_cast<char*>(buffer);
   got = 0;
   while (got < count) {
     const ssize_t n = read(Descriptor(file), bytes + got, count - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return HostFailure(errno);
+    if (n < 0) return ReadFailure(errno);
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
@@ -166,12 +240,13 @@ int ReadHost(HostFile file, void* buffer, std::size_t count, std::size_t& got) {
 }
 
 int WriteHost(HostFile file, const void* data, std::size_t count) {
+  NoteHostCall(HostCall::Write);
   const auto* bytes = static_cast<const char*>(data);
   std::size_t done = 0;
   while (done < count) {
     const ssize_t n = write(Descriptor(file), bytes + done, count - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && !DiskFull(errno)) return HostFailure(errno);
+    if (n < 0 && !DiskFull(errno)) return WriteFailure(errno);
     if (n <= 0) return kDiskWriteError;
     done += static_cast<std::size_t>(n);
   }
@@ -179,27 +254,29 @@ int WriteHost(HostFile file, const void* data, std::size_t count) {
 }
 
 int SyncHost(HostFile file) {
+  NoteHostCall(HostCall::Sync);
   int result = 0;
   do {
     result = fsync(Descriptor(file));
   } while (result != 0 && errno == EINTR);
-  if (result == 0) return kOk;
-  return DiskFull(errno) ? kDiskWriteError : kAccessDenied;
+  return result == 0 ? kOk : WriteFailure(errno);
 }
 
 int SyncHostDirectory(const std::string& path) {
+  NoteHostCall(HostCall::SyncDirectory, path);
   const int fd = open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return HostFailure(errno);
   int result = 0;
   do {
     result = fsync(fd);
   } while (result != 0 && errno == EINTR);
-  const int error = result == 0 || errno == EINVAL ? kOk : kAccessDenied;
+  const int error = result == 0 || errno == EINVAL ? kOk : WriteFailure(errno);
   close(fd);
   return error;
 }
 
 int KeepHostMode(HostFile from, HostFile to) {
+  NoteHostCall(HostCall::Mode);
   struct stat info {};
   if (fstat(Descriptor(from), &info) != 0) return HostFailure(errno);
   // The umask may have taken bits the copy must have; a file system without modes (FAT) keeps
@@ -208,13 +285,17 @@ int KeepHostMode(HostFile from, HostFile to) {
 }
 
 int NewHostDirectory(const std::string& path, bool& existed) {
+  NoteHostCall(HostCall::MakeDirectory, path);
   existed = false;
   if (mkdir(path.c_str(), 0777) == 0) return kOk;
   existed = errno == EEXIST;
   return existed ? kOk : HostFailure(errno);
 }
 
-int RemoveHostDirectory(const std::string& path) { return rmdir(path.c_str()) == 0 ? kOk : HostFailure(errno); }
+int RemoveHostDirectory(const std::string& path) {
+  NoteHostCall(HostCall::RemoveDirectory, path);
+  return rmdir(path.c_str()) == 0 ? kOk : HostFailure(errno);
+}
 
 std::tm HostLocalTime(std::time_t when) {
   std::tm local{};
@@ -222,9 +303,16 @@ std::tm HostLocalTime(std::time_t when) {
   return local;
 }
 
-int EraseHostFile(const std::string& path) { return unlink(path.c_str()) == 0 ? kOk : HostFailure(errno); }
+int EraseHostFile(const std::string& path) {
+  NoteHostCall(HostCall::Erase, path);
+  return unlink(path.c_str()) == 0 ? kOk : HostFailure(errno);
+}
+
+// A file's own mode has no say in whether its name may go.
+int RemoveOwnHostFile(const std::string& path) { return EraseHostFile(path); }
 
 int RenameHostFile(const std::string& from, const std::string& to) {
+  NoteHostCall(HostCall::Rename, from);
   return std::rename(from.c_str(), to.c_str()) == 0 ? kOk : HostFailure(errno);
 }
 

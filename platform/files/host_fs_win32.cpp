@@ -9,6 +9,7 @@
 
 #include "platform/files/code_page.h"
 #include "platform/files/dos_error.h"
+#include "platform/files/dos_faults.h"
 #include "platform/files/host_fs.h"
 
 namespace dos {
@@ -23,6 +24,7 @@ std::wstring Wide(const std::string& path) { return Cp437ToWide(path.empty() ? "
 
 HANDLE Handle(HostFile file) { return reinterpret_cast<HANDLE>(file); }
 
+// Windows' numbers below 90 are those of DOS, and the ones the program knows keep their meaning.
 int WinFailure(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
@@ -36,6 +38,28 @@ int WinFailure(DWORD error) {
       return kPathNotFound;
     case ERROR_TOO_MANY_OPEN_FILES:
       return kTooManyOpenFiles;
+    case ERROR_WRITE_PROTECT:
+      return kWriteProtected;
+    case ERROR_NOT_READY:
+      return kDriveNotReady;
+    case ERROR_WRITE_FAULT:
+      return kWriteFault;
+    case ERROR_READ_FAULT:
+    case ERROR_CRC:
+      return kReadFault;
+    case ERROR_GEN_FAILURE:
+    case ERROR_IO_DEVICE:
+      return kGeneralFailure;
+    case ERROR_SHARING_VIOLATION:
+      return kSharingViolation;
+    case ERROR_LOCK_VIOLATION:
+      return kLockViolation;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return kFileExists;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return kDiskWriteError;
     default:
       return kAccessDenied;
   }
@@ -65,9 +89,14 @@ struct FindCloser {
   ~FindCloser() { FindClose(search); }
 };
 
-}  // namespace
+FileStamp StampOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  return {info.dwVolumeSerialNumber, static_cast<std::uint64_t>(info.nFileIndexHigh) << 32 | info.nFileIndexLow,
+          static_cast<std::uint64_t>(info.nFileSizeHigh) << 32 | info.nFileSizeLow, Nanoseconds(info.ftLastWriteTime)};
+}
 
-int StatHost(const std::string& path, HostEntry& entry) {
+// Windows answers for the entry itself, a link or a junction included: it follows none to say
+// what a name is.
+int EntryOf(const std::string& path, HostEntry& entry) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   if (!GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)) {
     const DWORD error = GetLastError();
@@ -79,11 +108,41 @@ int StatHost(const std::string& path, HostEntry& entry) {
   entry.regular = (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
   entry.readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
   entry.hidden = (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+  entry.link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
   entry.size = static_cast<std::uint64_t>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
+  entry.complete = true;
+  return kOk;
+}
+
+}  // namespace
+
+int StatHost(const std::string& path, HostEntry& entry) {
+  NoteHostCall(HostCall::Look, path);
+  return EntryOf(path, entry);
+}
+
+int LookHostEntry(const std::string& path, HostEntry& entry) {
+  NoteHostCall(HostCall::Look, path);
+  return EntryOf(path, entry);
+}
+
+// Opened for no access at all, which no other program's sharing can refuse; a directory needs
+// the backup semantics to be opened.
+int StampHostFile(const std::string& path, FileStamp& stamp) {
+  NoteHostCall(HostCall::Look, path);
+  const HANDLE handle =
+      CreateFileW(Wide(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return LastFailure();
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool known = GetFileInformationByHandle(handle, &info);
+  CloseHandle(handle);
+  if (!known) return kAccessDenied;
+  stamp = StampOf(info);
   return kOk;
 }
 
 int ListHostDirectory(const std::string& path, std::vector<HostListed>& names) {
+  NoteHostCall(HostCall::List, path);
   names.clear();
   std::wstring pattern = Wide(path);
   if (!IsHostSeparator(static_cast<char>(pattern.back()))) pattern += L'\\';
@@ -107,6 +166,7 @@ int ListHostDirectory(const std::string& path, std::vector<HostListed>& names) {
 }
 
 int StampHostDirectory(const std::string& path, HostDirStamp& stamp) {
+  NoteHostCall(HostCall::Look, path);
   WIN32_FILE_ATTRIBUTE_DATA data{};
   if (!GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)) {
     const DWORD error = GetLastError();
@@ -158,32 +218,70 @@ std::optional<std::string> HostSetting(const std::string& name) {
   return bytes;
 }
 
-int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntry& opened) {
-  const DWORD access = how == HostOpen::kRead ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
-  const DWORD disposition = how == HostOpen::kCreate ? CREATE_ALWAYS : OPEN_EXISTING;
+namespace {
+
+struct OpenWay {
+  DWORD access;
+  DWORD disposition;
+  DWORD flags;
+};
+
+// The program's own files are opened as the reparse point itself where a link or a junction
+// stands, and refused once open; CREATE_NEW fails on any name that stands there, a link included.
+constexpr OpenWay WayOf(HostOpen how) {
+  switch (how) {
+    case HostOpen::kRead: return {GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL};
+    case HostOpen::kReadWrite: return {GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL};
+    case HostOpen::kCreateNew: return {GENERIC_READ | GENERIC_WRITE, CREATE_NEW, FILE_ATTRIBUTE_NORMAL};
+    case HostOpen::kReadOwn: return {GENERIC_READ, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT};
+    // Written at its end, which the open moves to: FlushFileBuffers wants the whole write access.
+    case HostOpen::kAppendOwn: return {GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT};
+  }
+  return {GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL};
+}
+
+}  // namespace
+
+int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntry& opened, FileStamp* stamp) {
+  NoteHostCall(HostCall::Open, path);
+  const OpenWay way = WayOf(how);
   // Not inherited by the programs the companion starts, as O_CLOEXEC keeps descriptors.
-  const HANDLE handle =
-      CreateFileW(Wide(path).c_str(), access, kShareAll, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE handle = CreateFileW(Wide(path).c_str(), way.access, kShareAll, nullptr, way.disposition, way.flags, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return LastFailure();
   // A device name (CON, NUL, a COM port) opens the device; no DOS file is one.
   if (GetFileType(handle) != FILE_TYPE_DISK) {
     CloseHandle(handle);
-    return how == HostOpen::kCreate ? kAccessDenied : kFileNotFound;
+    return how == HostOpen::kCreateNew ? kAccessDenied : kFileNotFound;
   }
   opened = {};
   if (BY_HANDLE_FILE_INFORMATION info{}; GetFileInformationByHandle(handle, &info)) {
     opened.directory = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     opened.regular = !opened.directory;
     opened.readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+    opened.link = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     opened.size = static_cast<std::uint64_t>(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
+    if (stamp != nullptr) *stamp = StampOf(info);
+  }
+  if (opened.link && way.flags == FILE_FLAG_OPEN_REPARSE_POINT) {
+    CloseHandle(handle);
+    return kAccessDenied;
+  }
+  if (how == HostOpen::kAppendOwn && !SetFilePointerEx(handle, LARGE_INTEGER{}, nullptr, FILE_END)) {
+    const int error = LastFailure();
+    CloseHandle(handle);
+    return error;
   }
   file = reinterpret_cast<HostFile>(handle);
   return kOk;
 }
 
-int CloseHostFile(HostFile file) { return CloseHandle(Handle(file)) ? kOk : LastFailure(); }
+int CloseHostFile(HostFile file) {
+  NoteHostCall(HostCall::Close);
+  return CloseHandle(Handle(file)) ? kOk : LastFailure();
+}
 
 int SeekHostFile(HostFile file, std::int64_t offset, bool fromCurrent) {
+  NoteHostCall(HostCall::Seek);
   LARGE_INTEGER distance{};
   distance.QuadPart = offset;
   return SetFilePointerEx(Handle(file), distance, nullptr, fromCurrent ? FILE_CURRENT : FILE_BEGIN) ? kOk
@@ -191,6 +289,7 @@ int SeekHostFile(HostFile file, std::int64_t offset, bool fromCurrent) {
 }
 
 int ReadHost(HostFile file, void* buffer, std::size_t count, std::size_t& got) {
+  NoteHostCall(HostCall::Read);
   auto* bytes = static_cast<char*>(buffer);
   got = 0;
   while (got < count) {
@@ -204,15 +303,13 @@ int ReadHost(HostFile file, void* buffer, std::size_t count, std::size_t& got) {
 }
 
 int WriteHost(HostFile file, const void* data, std::size_t count) {
+  NoteHostCall(HostCall::Write);
   const auto* bytes = static_cast<const char*>(data);
   std::size_t done = 0;
   while (done < count) {
     DWORD n = 0;
     const auto give = static_cast<DWORD>(std::min(count - done, kLargestCall));
-    if (!WriteFile(Handle(file), bytes + done, give, &n, nullptr)) {
-      const DWORD error = GetLastError();
-      return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL ? kDiskWriteError : WinFailure(error);
-    }
+    if (!WriteFile(Handle(file), bytes + done, give, &n, nullptr)) return LastFailure();
     if (n == 0) return kDiskWriteError;
     done += n;
   }
@@ -220,18 +317,21 @@ int WriteHost(HostFile file, const void* data, std::size_t count) {
 }
 
 int SyncHost(HostFile file) {
-  if (FlushFileBuffers(Handle(file))) return kOk;
-  const DWORD error = GetLastError();
-  return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL ? kDiskWriteError : kAccessDenied;
+  NoteHostCall(HostCall::Sync);
+  return FlushFileBuffers(Handle(file)) ? kOk : LastFailure();
 }
 
 // A directory's names are on the disk once MoveFileExW with MOVEFILE_WRITE_THROUGH returns; a
 // directory opened for flushing needs rights a player does not have.
-int SyncHostDirectory(const std::string& /*path*/) { return kOk; }
+int SyncHostDirectory(const std::string& path) {
+  NoteHostCall(HostCall::SyncDirectory, path);
+  return kOk;
+}
 
 int KeepHostMode(HostFile /*from*/, HostFile /*to*/) { return kOk; }
 
 int NewHostDirectory(const std::string& path, bool& existed) {
+  NoteHostCall(HostCall::MakeDirectory, path);
   existed = false;
   if (CreateDirectoryW(Wide(path).c_str(), nullptr)) return kOk;
   const DWORD error = GetLastError();
@@ -239,7 +339,10 @@ int NewHostDirectory(const std::string& path, bool& existed) {
   return existed ? kOk : WinFailure(error);
 }
 
-int RemoveHostDirectory(const std::string& path) { return RemoveDirectoryW(Wide(path).c_str()) ? kOk : LastFailure(); }
+int RemoveHostDirectory(const std::string& path) {
+  NoteHostCall(HostCall::RemoveDirectory, path);
+  return RemoveDirectoryW(Wide(path).c_str()) ? kOk : LastFailure();
+}
 
 std::tm HostLocalTime(std::time_t when) {
   std::tm local{};
@@ -247,14 +350,26 @@ std::tm HostLocalTime(std::time_t when) {
   return local;
 }
 
-int EraseHostFile(const std::string& path) { return DeleteFileW(Wide(path).c_str()) ? kOk : LastFailure(); }
+int EraseHostFile(const std::string& path) {
+  NoteHostCall(HostCall::Erase, path);
+  return DeleteFileW(Wide(path).c_str()) ? kOk : LastFailure();
+}
+
+// Windows refuses to delete a read-only file, which a copy of one is.
+int RemoveOwnHostFile(const std::string& path) {
+  NoteHostCall(HostCall::Attributes, path);
+  static_cast<void>(SetFileAttributesW(Wide(path).c_str(), FILE_ATTRIBUTE_NORMAL));
+  return EraseHostFile(path);
+}
 
 int RenameHostFile(const std::string& from, const std::string& to) {
+  NoteHostCall(HostCall::Rename, from);
   return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), 0) ? kOk : LastFailure();
 }
 
 // On the disk before the call returns, so that a power loss leaves the old file or the new one.
 int ReplaceHostFile(const std::string& from, const std::string& to) {
+  NoteHostCall(HostCall::Replace, from);
   return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
              ? kOk
              : LastFailure();

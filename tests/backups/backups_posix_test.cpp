@@ -24,7 +24,7 @@ unsigned ModeOf(const std::string& path) {
 TEST_F(BackupsTest, TheModeGoesWithTheCopyAndStaysWithTheFileRestored) {
   game.Write("abc.m", "first");
   ASSERT_EQ(chmod(game.Path("abc.m").c_str(), 0640), 0);
-  ASSERT_EQ(backups::BackUp("ABC.M"), dos::kOk);
+  ASSERT_EQ(backups::BackUp("ABC.M", "changed"), dos::kOk);
   const std::string run = RunNames().at(0);
   EXPECT_EQ(ModeOf(game.Path("VZBACKUP/" + run + "/abc.m")), 0640u);
 

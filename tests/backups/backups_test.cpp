@@ -21,13 +21,13 @@ using backups_test::Strings;
 
 TEST_F(BackupsTest, KeepsTheFileAsItWasBeforeTheFirstChangeOfARun) {
   game.Write("abc.m", "first");
-  ASSERT_EQ(backups::BackUp("ABC.M"), dos::kOk);
+  ASSERT_EQ(backups::BackUp("ABC.M", "changed"), dos::kOk);
   game.Write("abc.m", "second");
-  ASSERT_EQ(backups::BackUp("ABC.M"), dos::kOk);
+  ASSERT_EQ(backups::BackUp("ABC.M", "changed"), dos::kOk);
   // Under the host's spelling, and still the text before the first change.
   EXPECT_EQ(Kept("abc.m"), "first");
   backups::StartNewRun();
-  ASSERT_EQ(backups::BackUp("abc.M"), dos::kOk);
+  ASSERT_EQ(backups::BackUp("abc.M", "changed"), dos::kOk);
   const std::vector<backups::BackupRun> runs = backups::ListRuns("");
   ASSERT_EQ(runs.size(), 2u);
   for (const backups::BackupRun& run : runs) {
@@ -46,7 +46,7 @@ TEST_F(BackupsTest, ABackupGoesBesideTheFile) {
   game.MakeDir("vorsk/kyr");
   game.Write("vorsk/kyr/plt001.p", "pilot");
   support::SetEnv("VAZIZIR_DRIVE_C", game.path());
-  const int error = backups::BackUp("C:\\VORSK\\KYR\\PLT001.P");
+  const int error = backups::BackUp("C:\\VORSK\\KYR\\PLT001.P", "changed");
   support::UnsetEnv("VAZIZIR_DRIVE_C");
   ASSERT_EQ(error, dos::kOk);
   const Strings runs = backups::RunNames(game.Path("vorsk/kyr/VZBACKUP"));
@@ -62,23 +62,23 @@ TEST_F(BackupsTest, NothingToKeepMakesNoFolder) {
   game.MakeDir("DIR.M");
   for (const char* name : {"NONE.M", "FIFO.M", "DIR.M", "NODIR\\X.M"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(backups::BackUp(name), dos::kOk);
+    EXPECT_EQ(backups::BackUp(name, "changed"), dos::kOk);
   }
   support::SetEnv("VAZIZIR_BACKUPS", "0");
-  EXPECT_EQ(backups::BackUp("ABC.M"), dos::kOk);
+  EXPECT_EQ(backups::BackUp("ABC.M", "changed"), dos::kOk);
   EXPECT_FALSE(game.Exists("VZBACKUP"));
 }
 
 TEST_F(BackupsTest, ABackupThatCannotBeMadeSaysWhy) {
   game.Write("ABC.M", "text");
   game.Write("VZBACKUP", "a file where the folder should be");
-  EXPECT_EQ(backups::BackUp("ABC.M"), dos::kAccessDenied);
+  EXPECT_EQ(backups::BackUp("ABC.M", "changed"), dos::kAccessDenied);
   // Not marked as made: once the folder can be made, the backup is.
   game.Remove("VZBACKUP");
   dos::InjectFault(dos::FileOp::Backup, 1, dos::kDiskWriteError);
-  EXPECT_EQ(backups::BackUp("ABC.M"), dos::kDiskWriteError);
+  EXPECT_EQ(backups::BackUp("ABC.M", "changed"), dos::kDiskWriteError);
   EXPECT_FALSE(game.Exists("VZBACKUP"));
-  EXPECT_EQ(backups::BackUp("ABC.M"), dos::kOk);
+  EXPECT_EQ(backups::BackUp("ABC.M", "changed"), dos::kOk);
   EXPECT_EQ(Kept("ABC.M"), "text");
 }
 
@@ -86,7 +86,7 @@ TEST_F(BackupsTest, TheLastTwentyRunsAreKept) {
   MakeRuns(25);
   game.MakeDir("VZBACKUP/notes");
   game.Write("ABC.M", "text");
-  ASSERT_EQ(backups::BackUp("ABC.M"), dos::kOk);
+  ASSERT_EQ(backups::BackUp("ABC.M", "changed"), dos::kOk);
   const Strings runs = RunNames();
   ASSERT_EQ(runs.size(), 20u);
   // The six oldest went; the new run is the last.
@@ -98,8 +98,8 @@ TEST_F(BackupsTest, TheLastTwentyRunsAreKept) {
 TEST_F(BackupsTest, ARestorePutsTheFilesBackAndCanItselfBeUndone) {
   game.Write("ABC.M", std::string("old\x1a\0tail", 9));
   game.Write("plt001.p", "pilot");
-  ASSERT_EQ(backups::BackUp("ABC.M"), dos::kOk);
-  ASSERT_EQ(backups::BackUp("PLT001.P"), dos::kOk);
+  ASSERT_EQ(backups::BackUp("ABC.M", "changed"), dos::kOk);
+  ASSERT_EQ(backups::BackUp("PLT001.P", "changed"), dos::kOk);
   const std::string run = RunNames().at(0);
   game.Write("ABC.M", "changed");
   game.Remove("plt001.p");
@@ -124,8 +124,8 @@ TEST_F(BackupsTest, ARestoreSaysWhatItCouldNotPutBack) {
   EXPECT_FALSE(backups::RestoreRun("", "20000101-000000").found);
   game.Write("A.M", "a before");
   game.Write("B.M", "b before");
-  ASSERT_EQ(backups::BackUp("A.M"), dos::kOk);
-  ASSERT_EQ(backups::BackUp("B.M"), dos::kOk);
+  ASSERT_EQ(backups::BackUp("A.M", "changed"), dos::kOk);
+  ASSERT_EQ(backups::BackUp("B.M", "changed"), dos::kOk);
   game.Write("A.M", "a after");
   game.MakeReadOnly("A.M");
   game.Write("B.M", "b after");

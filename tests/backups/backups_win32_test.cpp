@@ -23,7 +23,7 @@ TEST_F(BackupsTest, AHiddenSystemFileIsBackedUpAndStaysSoWhenRestored) {
   const std::wstring path = dos::Cp437ToWide(game.Path("ABC.M"));
   game.Write("ABC.M", "first");
   ASSERT_TRUE(SetFileAttributesW(path.c_str(), kHiddenSystem));
-  ASSERT_EQ(backups::BackUp("ABC.M"), dos::kOk);
+  ASSERT_EQ(backups::BackUp("ABC.M", "changed"), dos::kOk);
   EXPECT_EQ(Kept("ABC.M"), "first");
   const std::string run = RunNames().at(0);
 

@@ -8,6 +8,8 @@
 
 #include "platform/backups/backup_runs.h"
 #include "platform/backups/restore.h"
+#include "platform/backups/run_record.h"
+#include "platform/files/crc32.h"
 #include "platform/files/dos_error.h"
 #include "platform/screen.h"
 #include "support/file_bytes.h"
@@ -127,7 +129,10 @@ Files Snapshot(const std::string& path) {
       if (!name.empty()) name += '/';
       name += backups::IsRunName(part.string()) ? "RUN" : part.string();
     }
-    files[name] = support::ReadBytes(entry.path()).value_or("");
+    std::string bytes = support::ReadBytes(entry.path()).value_or("");
+    // The heading names the run by its time.
+    if (entry.path().filename() == backups::kRecordName) bytes = bytes.substr(std::min(bytes.size(), bytes.find('\n') + 1));
+    files[name] = std::move(bytes);
   }
   return files;
 }
@@ -246,8 +251,18 @@ void RunCase(const Scenario& scenario, std::optional<Fault> fault, const Outcome
 
 }  // namespace
 
-Files WithBackups(Files files, const std::vector<std::string>& names) {
-  for (const std::string& name : names) files["VZBACKUP/RUN/" + name] = files.at(name);
+Files WithBackups(Files files, const std::vector<Change>& changes) {
+  std::string record;
+  for (const Change& change : changes) {
+    backups::RecordLine line{.name = change.name, .what = change.what, .kept = std::nullopt, .noneBefore = !change.copied};
+    if (change.copied) {
+      const std::string& bytes = files.at(change.name);
+      files["VZBACKUP/RUN/" + change.name] = bytes;
+      line.kept = dos::CopySum{.size = bytes.size(), .crc = dos::Crc32(0, bytes.data(), bytes.size())};
+    }
+    record += backups::FormatRecordLine(line) + "\r\n";
+  }
+  if (!changes.empty()) files[std::string("VZBACKUP/RUN/") + std::string(backups::kRecordName)] = record;
   return files;
 }
 

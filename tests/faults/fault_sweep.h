@@ -21,8 +21,16 @@ namespace faults {
 // A whole scratch directory: file name, bytes.
 using Files = std::map<std::string, std::string>;
 
-// The files with the backup this run makes of each of the names given, as the files hold them.
-Files WithBackups(Files files, const std::vector<std::string>& names);
+// A change the run's record tells of: of the file name, what was done, and whether a copy of the
+// file was kept (false: it was not there before).
+struct Change {
+  std::string name;
+  std::string what;
+  bool copied = true;
+};
+// The files with the backup this run makes before the changes given: the copy of each file as
+// the files hold it, and the record's lines (its heading, which names the run, left out).
+Files WithBackups(Files files, const std::vector<Change>& changes);
 
 // The words the scenarios are written in, taken from the layers below so that each scenario
 // file need not name them again.

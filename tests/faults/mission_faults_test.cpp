@@ -61,7 +61,7 @@ TEST(MissionFaults, AircraftChange) {
   s.successLine = " Mission file modified ";
   s.successColumn = 28;
   s.listColumn = ListColumn(11);
-  const Files backedUp = faults::WithBackups(s.before, {"ABC.M"});
+  const Files backedUp = faults::WithBackups(s.before, {{"ABC.M", "aircraft changed to Yak-141"}});
   Files changed = backedUp;
   changed["ABC.M"] = support::PlayerMission("YAK141") + rest;
   s.success = faults::Succeeds(changed, "Yak-141 ");
@@ -112,7 +112,8 @@ TEST(MissionFaults, DefaultBriefing) {
   s.successLine = "  Mission briefing created  ";
   s.listColumn = ListColumn(21);
   const std::string noDescription(20, ' ');
-  const Files backedUp = faults::WithBackups(s.before, {"ABC.M"});
+  const Files backedUp = faults::WithBackups(
+      s.before, {{"ABC.M", "marked for its default briefing"}, {"ABC.MT", "default briefing written", false}});
   Files markedOnly = backedUp;
   markedOnly["ABC.M"] = DosText(marked);
   Files done = markedOnly;
@@ -137,7 +138,7 @@ TEST(MissionFaults, DeleteMissionWithoutBriefing) {
   s.ops = {{FileOp::Backup, 1}, {FileOp::Open, 1}, {FileOp::Close, 1}, {FileOp::Erase, 1}, {FileOp::FindFirst, 1}};
   s.successLine = "  Mission deleted  ";
   s.listColumn = ListColumn(1);
-  const Files backedUp = faults::WithBackups(s.before, {"ABC.M"});
+  const Files backedUp = faults::WithBackups(s.before, {{"ABC.M", "deleted"}});
   Files gone = backedUp;
   gone.erase("ABC.M");
   s.success = faults::Succeeds(gone, "ZZZ");
@@ -159,7 +160,7 @@ TEST(MissionFaults, DeleteMissionWithBriefing) {
   s.ops = {{FileOp::Backup, 2}, {FileOp::Open, 2}, {FileOp::Close, 2}, {FileOp::Erase, 2}, {FileOp::FindFirst, 2}};
   s.successLine = "  Mission/briefing deleted  ";
   s.listColumn = ListColumn(1);
-  const Files backedUp = faults::WithBackups(s.before, {"ABC.M", "ABC.MT"});
+  const Files backedUp = faults::WithBackups(s.before, {{"ABC.M", "deleted"}, {"ABC.MT", "deleted"}});
   Files gone = backedUp;
   gone.erase("ABC.M");
   gone.erase("ABC.MT");
@@ -168,7 +169,7 @@ TEST(MissionFaults, DeleteMissionWithBriefing) {
     // Nothing is erased before both backups are made.
     if (op == FileOp::Backup) {
       return nth == 1 ? faults::BoxNames("VZBACKUP\\ABC.M", before, "ABC")
-                      : faults::BoxNames("VZBACKUP\\ABC.MT", faults::WithBackups(before, {"ABC.M"}), "ABC");
+                      : faults::BoxNames("VZBACKUP\\ABC.MT", faults::WithBackups(before, {{"ABC.M", "deleted"}}), "ABC");
     }
     if (op == FileOp::FindFirst) return faults::Succeeds(gone, "ZZZ");
     // A mission file that stays keeps its briefing and its entry; once it is gone, the entry

@@ -32,6 +32,7 @@ struct PatchCase {
   int rosterColumn;  // where the roster line shows the change
   std::string before;
   std::string after;
+  std::string told;  // what the backups' record tells of it
 };
 
 TEST(PilotFaults, CheatsThatPatchTheFile) {
@@ -44,7 +45,8 @@ TEST(PilotFaults, CheatsThatPatchTheFile) {
        "pilot file modified",
        36,
        "06",
-       "01"},
+       "01",
+       "cheat: mission set to 1"},
       {"revive",
        {.id = "001", .name = "Maverick", .campaign = "KYR", .status = 3, .failures = 2},
        {key::Enter},  // the highlight starts on " Undead pilot"
@@ -53,7 +55,8 @@ TEST(PilotFaults, CheatsThatPatchTheFile) {
        "Your pilot is back alive",
        41,
        "KIA   ",
-       "-     "},
+       "-     ",
+       "cheat: back alive"},
       {"reset failures",
        {.id = "001", .name = "Maverick", .campaign = "KYR", .status = 1, .failures = 3},
        {key::Down, key::Enter},
@@ -62,7 +65,8 @@ TEST(PilotFaults, CheatsThatPatchTheFile) {
        "Your failures have been reset",
        49,
        "3",
-       "-"},
+       "-",
+       "cheat: failures reset"},
   };
   for (const PatchCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -78,7 +82,7 @@ TEST(PilotFaults, CheatsThatPatchTheFile) {
     s.errorLine = DiskError;
     s.listRow = kListRow;
     s.listColumn = ListColumn(c.rosterColumn);
-    const Files backedUp = faults::WithBackups(s.before, {kPilot});
+    const Files backedUp = faults::WithBackups(s.before, {{kPilot, c.told}});
     Files patched = backedUp;
     patched[kPilot][c.offset] = c.value;
     s.success = faults::Succeeds(patched, c.after);
@@ -104,7 +108,7 @@ TEST(PilotFaults, DeletePilot) {
   s.errorLine = DiskError;
   s.listRow = kListRow;
   s.listColumn = ListColumn(1);
-  const Files backedUp = faults::WithBackups(s.before, {kPilot});
+  const Files backedUp = faults::WithBackups(s.before, {{kPilot, "deleted"}});
   Files gone = backedUp;
   gone.erase(kPilot);
   s.success = faults::Succeeds(gone, "002");
