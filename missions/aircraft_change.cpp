@@ -120,11 +120,11 @@ ListResult ChangePlayerAircraft(BoxRef& list) {
   if (steps.Failed()) {
     // The rewrite's failures stop the program; the temporary file goes first, or on a full disk
     // it would keep the disk full for the settings that are written next time.
-    static_cast<void>(dos::EraseOwnFile(rewrite.tempName));
+    static_cast<void>(dos::EraseOwnFile(rewrite.tempName, &rewrite.written));
     dos::FatalIoError(steps.Error(), steps.FileName());
   }
   if (!found) {
-    static_cast<void>(dos::EraseOwnFile(rewrite.tempName));
+    static_cast<void>(dos::EraseOwnFile(rewrite.tempName, &rewrite.written));
     ShowProcessingError(fileName);
     return ListResult::RefreshList;
   }

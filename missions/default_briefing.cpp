@@ -84,7 +84,7 @@ ListResult CreateDefaultBriefing(BoxRef& list) {
   Rewrite rewrite{.tempName = tempName, .written = {}, .read = {}};
   MarkMission(marking, missionName, rewrite);
   if (marking.Failed()) {
-    static_cast<void>(dos::EraseOwnFile(rewrite.tempName));
+    static_cast<void>(dos::EraseOwnFile(rewrite.tempName, &rewrite.written));
     ShowProcessingError(fileName);
     return ListResult::RefreshList;
   }

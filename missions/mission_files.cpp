@@ -23,8 +23,10 @@ bool BackedUpGameFile(const std::string& fileName, const std::string& what) {
 }
 
 void NoteRewrite(Rewrite& rewrite, dos::CheckedFile& temp, dos::CheckedFile& mission) {
-  rewrite.tempName = temp.Unchecked().Name();
-  rewrite.written = temp.Unchecked().Stamp();
+  if (temp.Unchecked().IsOpen()) {
+    rewrite.tempName = temp.Unchecked().Name();
+    rewrite.written = temp.Unchecked().Stamp();
+  }
   rewrite.read = mission.Unchecked().Stamp();
 }
 
@@ -34,7 +36,7 @@ bool PutInPlace(const Rewrite& rewrite, const std::string& fileName) {
   dos::ReplaceResult result = dos::ReplaceGuarded(rewrite.tempName, target, guard);
   if (result.needsInPlace) {
     if (backups::CheckBackup(target) != dos::kOk) {
-      static_cast<void>(dos::EraseOwnFile(rewrite.tempName));
+      static_cast<void>(dos::EraseOwnFile(rewrite.tempName, &rewrite.written));
       ShowProcessingError(backups::BackupName(fileName));
       return false;
     }
@@ -42,7 +44,7 @@ bool PutInPlace(const Rewrite& rewrite, const std::string& fileName) {
     result = dos::ReplaceGuarded(rewrite.tempName, target, guard);
   }
   if (result.error == dos::kOk) return true;
-  static_cast<void>(dos::EraseOwnFile(rewrite.tempName));
+  static_cast<void>(dos::EraseOwnFile(rewrite.tempName, &rewrite.written));
   if (result.damaged) {
     ShowDamaged(fileName);
   } else {

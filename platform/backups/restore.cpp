@@ -93,7 +93,7 @@ std::string PutBack(const PutBackStep& step, const std::string& file, const Reco
   }
   if (!trouble.empty()) {
     // The temporary file is the restore's own and never outlives it, read-only or not.
-    static_cast<void>(dos::RemoveOwnHostFile(temp.hostPath));
+    static_cast<void>(dos::EraseOwnFile(temp.dosName, &temp.stamp));
     return file + " not restored: " + trouble;
   }
   done = true;

@@ -12,8 +12,9 @@ namespace dos {
 // anything.
 [[nodiscard]] int TakeFault(FileOp op, std::string_view dosName, std::string_view otherName = {});
 
-// Made by the host layer before each call it makes on the host, for the watch of dos_files.h.
-void NoteHostCall(HostCall call, std::string_view path = {});
+// Made by the host layer before each call it makes on the host, for the watch of dos_files.h:
+// the error of a failure armed for the call, which the caller returns without making it.
+[[nodiscard]] int NoteHostCall(HostCall call, std::string_view path = {});
 void ResetHostCallWatch();
 
 }  // namespace dos

@@ -197,15 +197,18 @@ int WriteWholeFile(std::string_view dosName, std::string_view tempName, std::str
   if (error == kOk) error = ReplaceGuarded(madeName, dosName, guard).error;
   // The temporary file is the program's own, read-only or not; what its erase reports changes
   // nothing of the failure already in hand.
-  if (error != kOk) static_cast<void>(EraseOwnFile(madeName));
+  if (error != kOk) static_cast<void>(EraseOwnFile(madeName, &guard.written.value()));
   return error;
 }
 
-int EraseOwnFile(std::string_view dosName) {
+int EraseOwnFile(std::string_view dosName, const FileStamp* own) {
   std::string hostPath;
   HostEntry entry;
   if (const int error = MapExisting(dosName, hostPath, entry); error != kOk) return error;
   if (entry.directory) return kAccessDenied;
+  if (FileStamp now; own != nullptr && (StampHostFile(hostPath, now) != kOk || !now.SameFile(*own))) {
+    return kSharingViolation;
+  }
   ForgetListings();
   return RemoveOwnHostFile(hostPath);
 }

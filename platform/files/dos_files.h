@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -152,9 +153,10 @@ struct ReplaceResult {
 // old file or the new one and never a part of either. The first failure; none leaves the
 // temporary file behind.
 [[nodiscard]] int WriteWholeFile(std::string_view dosName, std::string_view tempName, std::string_view bytes);
-// A temporary or work file of the program's own goes, read-only or not, as what a Create made
-// of it: a link put there since goes as a name, and its target stays. 2 when nothing is there.
-[[nodiscard]] int EraseOwnFile(std::string_view dosName);
+// A temporary or work file of the program's own goes, read-only or not. Given the stamp its
+// Create made, only while it is still that file: another program's file put under the name since
+// stays (32). 2 when nothing is there.
+[[nodiscard]] int EraseOwnFile(std::string_view dosName, const FileStamp* own = nullptr);
 
 // Find first / find next. Only attribute 0x20 (archive, i.e. regular files) is searched for.
 struct SearchRec {
@@ -212,6 +214,12 @@ struct HostCallNote {
 // with exit code kCutOffExit: as far as the files can tell, a crash at that moment.
 inline constexpr int kCutOffExit = 86;
 void CutOffAtHostCall(int nth);
+// The nth call of that kind from now, on a path that contains pathContains ("" any; a call on an
+// open file has none), fails with error before it is made, as the host would have failed it.
+void FailHostCall(HostCall call, int nth, int error, std::string_view pathContains = {});
+// Before the next call of that kind on a path that contains pathContains, action runs once: what
+// another program does at that moment.
+void AtHostCall(HostCall call, std::string_view pathContains, std::function<void()> action);
 // The host calls made since the watch was last cleared.
 [[nodiscard]] int HostCallsMade();
 // Each host call from now on is also noted at the end of notes; nullptr stops it.

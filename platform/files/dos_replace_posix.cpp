@@ -41,7 +41,7 @@ FileStamp StampOf(const struct stat& info) {
 
 int FollowLinks(std::string path, OldFile& old) {
   for (int i = 0; i < kMaxLinks; ++i) {
-    NoteHostCall(HostCall::Look, path);
+    if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
     if (lstat(path.c_str(), &old.info) != 0) {
       if (errno != ENOENT) return HostFailure(errno);
       old.path = std::move(path);
@@ -53,7 +53,7 @@ int FollowLinks(std::string path, OldFile& old) {
       return kOk;
     }
     std::vector<char> link(static_cast<std::size_t>(old.info.st_size) + 2);
-    NoteHostCall(HostCall::ReadLink, path);
+    if (const int noted = NoteHostCall(HostCall::ReadLink, path); noted != kOk) return noted;
     const ssize_t length = readlink(path.c_str(), link.data(), link.size());
     if (length < 0 || static_cast<std::size_t>(length) >= link.size()) return kAccessDenied;
     const std::string to(link.data(), static_cast<std::size_t>(length));
@@ -75,7 +75,7 @@ int CheckStillRead(const OldFile& old, const ReplaceGuard& guard) {
 // The new file opened for reading where it stands, never through a link put in its place, and
 // made sure to be the one the caller wrote.
 int OpenNewFile(const std::string& newPath, const ReplaceGuard& guard, int& fd, struct stat& info) {
-  NoteHostCall(HostCall::Open, newPath);
+  if (const int noted = NoteHostCall(HostCall::Open, newPath); noted != kOk) return noted;
   fd = open(newPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return HostFailure(errno);
   if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (!guard.written || guard.written->SameFile(StampOf(info)))) {
@@ -86,7 +86,7 @@ int OpenNewFile(const std::string& newPath, const ReplaceGuard& guard, int& fd, 
 }
 
 void CloseFile(int fd) {
-  NoteHostCall(HostCall::Close);
+  static_cast<void>(NoteHostCall(HostCall::Close));
   close(fd);
 }
 
@@ -97,13 +97,13 @@ int TakeOverMetadata(int fd, const struct stat& now, const struct stat& old, std
   if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
     // Where the owner cannot go over, the old group still may, when the user belongs to it;
     // where neither can, the file stays the user's own, which is all the host allows.
-    NoteHostCall(HostCall::Owner);
+    if (const int noted = NoteHostCall(HostCall::Owner); noted != kOk) return noted;
     [[maybe_unused]] const bool taken =
         fchown(fd, old.st_uid, old.st_gid) == 0 || fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
   }
   const mode_t mode = old.st_mode & 07777;
   if ((now.st_mode & 07777) == mode) return kOk;
-  NoteHostCall(HostCall::Mode);
+  if (const int noted = NoteHostCall(HostCall::Mode); noted != kOk) return noted;
   return fchmod(fd, mode) == 0 || errno == EPERM ? kOk : HostFailure(errno);
 }
 
@@ -129,10 +129,10 @@ ReplaceResult RewriteInPlace(const std::string& newPath, const std::string& oldP
   struct stat newInfo {};
   int in = -1;
   if (const int error = OpenNewFile(newPath, guard, in, newInfo); error != kOk) return {.error = error};
-  NoteHostCall(HostCall::Open, oldPath);
-  const int out = open(oldPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  const int noted = NoteHostCall(HostCall::Open, oldPath);
+  const int out = noted == kOk ? open(oldPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK) : -1;
   if (out < 0) {
-    const int error = HostFailure(errno);
+    const int error = noted == kOk ? HostFailure(errno) : noted;
     CloseFile(in);
     return {.error = error};
   }
@@ -144,8 +144,8 @@ ReplaceResult RewriteInPlace(const std::string& newPath, const std::string& oldP
   }
   if (result.error == kOk) {
     const off_t size = lseek(out, 0, SEEK_CUR);
-    NoteHostCall(HostCall::Truncate, oldPath);
-    if (size < 0 || ftruncate(out, size) != 0) result.error = HostFailure(errno);
+    result.error = NoteHostCall(HostCall::Truncate, oldPath);
+    if (result.error == kOk && (size < 0 || ftruncate(out, size) != 0)) result.error = HostFailure(errno);
   }
   if (result.error == kOk) result.error = TakeFault(FileOp::Sync, name);
   if (result.error == kOk) result.error = SyncHost(out);
@@ -185,7 +185,7 @@ ReplaceResult ReplaceOnHost(std::string_view newFile, std::string_view target, c
   if (const int error = TakeFault(FileOp::Replace, newFile, target); error != kOk) return {.error = error};
   if (const int error = CheckStillRead(old, guard); error != kOk) return {.error = error};
   if (inPlace) return RewriteInPlace(newPath, old.path, guard, target);
-  NoteHostCall(HostCall::Rename, newPath);
+  if (const int noted = NoteHostCall(HostCall::Rename, newPath); noted != kOk) return {.error = noted};
   if (std::rename(newPath.c_str(), old.path.c_str()) != 0) {
     // Two mounts of one file system share a device number and still refuse the rename.
     if (errno != EXDEV) return {.error = HostFailure(errno)};

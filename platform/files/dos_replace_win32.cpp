@@ -20,12 +20,12 @@ namespace {
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
 int TakeOverAttributes(const std::string& newPath, const std::string& targetPath, std::string_view name) {
-  NoteHostCall(HostCall::Attributes, targetPath);
+  if (const int noted = NoteHostCall(HostCall::Attributes, targetPath); noted != kOk) return noted;
   const DWORD old = GetFileAttributesW(Cp437ToWide(targetPath).c_str());
   if (old == INVALID_FILE_ATTRIBUTES) return kOk;  // no old file: nothing to keep
   if (const int error = TakeFault(FileOp::Metadata, name); error != kOk) return error;
   const DWORD kept = (old & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE;
-  NoteHostCall(HostCall::Attributes, newPath);
+  if (const int noted = NoteHostCall(HostCall::Attributes, newPath); noted != kOk) return noted;
   return SetFileAttributesW(Cp437ToWide(newPath).c_str(), kept) ? kOk : kAccessDenied;
 }
 

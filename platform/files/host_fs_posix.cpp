@@ -104,7 +104,7 @@ int HostFailure(int error) {
 }
 
 int StatHost(const std::string& path, HostEntry& entry) {
-  NoteHostCall(HostCall::Look, path);
+  if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) return StatFailure(errno);
   entry = EntryOf(info);
@@ -112,7 +112,7 @@ int StatHost(const std::string& path, HostEntry& entry) {
 }
 
 int LookHostEntry(const std::string& path, HostEntry& entry) {
-  NoteHostCall(HostCall::Look, path);
+  if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   struct stat info {};
   if (lstat(path.c_str(), &info) != 0) return StatFailure(errno);
   entry = EntryOf(info);
@@ -120,7 +120,7 @@ int LookHostEntry(const std::string& path, HostEntry& entry) {
 }
 
 int StampHostFile(const std::string& path, FileStamp& stamp) {
-  NoteHostCall(HostCall::Look, path);
+  if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) return StatFailure(errno);
   stamp = StampOf(info);
@@ -128,7 +128,7 @@ int StampHostFile(const std::string& path, FileStamp& stamp) {
 }
 
 int ListHostDirectory(const std::string& path, std::vector<HostListed>& names) {
-  NoteHostCall(HostCall::List, path);
+  if (const int noted = NoteHostCall(HostCall::List, path); noted != kOk) return noted;
   names.clear();
   const std::unique_ptr<DIR, DirCloser> dir(opendir(path.empty() ? "." : path.c_str()));
   if (!dir) return errno == ENOENT || errno == ENOTDIR ? kPathNotFound : HostFailure(errno);
@@ -140,7 +140,7 @@ int ListHostDirectory(const std::string& path, std::vector<HostListed>& names) {
 }
 
 int StampHostDirectory(const std::string& path, HostDirStamp& stamp) {
-  NoteHostCall(HostCall::Look, path);
+  if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   struct stat info {};
   if (stat(path.empty() ? "." : path.c_str(), &info) != 0) {
     return errno == ENOENT || errno == ENOTDIR ? kPathNotFound : HostFailure(errno);
@@ -199,7 +199,7 @@ int OpenFailure(int error, HostOpen how) {
 // can neither hang the program nor be used. (O_NONBLOCK stays: it changes nothing for a regular
 // file.)
 int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntry& opened, FileStamp* stamp) {
-  NoteHostCall(HostCall::Open, path);
+  if (const int noted = NoteHostCall(HostCall::Open, path); noted != kOk) return noted;
   const int fd = open(path.c_str(), OpenFlags(how) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, kNewFileMode);
   if (fd < 0) return OpenFailure(errno, how);
   struct stat info {};
@@ -213,12 +213,12 @@ int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntr
 }
 
 int CloseHostFile(HostFile file) {
-  NoteHostCall(HostCall::Close);
+  if (const int noted = NoteHostCall(HostCall::Close); noted != kOk) return noted;
   return close(Descriptor(file)) == 0 ? kOk : WriteFailure(errno);
 }
 
 int SeekHostFile(HostFile file, std::int64_t offset, bool fromCurrent) {
-  NoteHostCall(HostCall::Seek);
+  if (const int noted = NoteHostCall(HostCall::Seek); noted != kOk) return noted;
   if (lseek(Descriptor(file), static_cast<off_t>(offset), fromCurrent ? SEEK_CUR : SEEK_SET) < 0) {
     return HostFailure(errno);
   }
@@ -226,7 +226,7 @@ int SeekHostFile(HostFile file, std::int64_t offset, bool fromCurrent) {
 }
 
 int ReadHost(HostFile file, void* buffer, std::size_t count, std::size_t& got) {
-  NoteHostCall(HostCall::Read);
+  if (const int noted = NoteHostCall(HostCall::Read); noted != kOk) return noted;
   auto* bytes = static_cast<char*>(buffer);
   got = 0;
   while (got < count) {
@@ -240,7 +240,7 @@ int ReadHost(HostFile file, void* buffer, std::size_t count, std::size_t& got) {
 }
 
 int WriteHost(HostFile file, const void* data, std::size_t count) {
-  NoteHostCall(HostCall::Write);
+  if (const int noted = NoteHostCall(HostCall::Write); noted != kOk) return noted;
   const auto* bytes = static_cast<const char*>(data);
   std::size_t done = 0;
   while (done < count) {
@@ -254,7 +254,7 @@ int WriteHost(HostFile file, const void* data, std::size_t count) {
 }
 
 int SyncHost(HostFile file) {
-  NoteHostCall(HostCall::Sync);
+  if (const int noted = NoteHostCall(HostCall::Sync); noted != kOk) return noted;
   int result = 0;
   do {
     result = fsync(Descriptor(file));
@@ -263,7 +263,7 @@ int SyncHost(HostFile file) {
 }
 
 int SyncHostDirectory(const std::string& path) {
-  NoteHostCall(HostCall::SyncDirectory, path);
+  if (const int noted = NoteHostCall(HostCall::SyncDirectory, path); noted != kOk) return noted;
   const int fd = open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return HostFailure(errno);
   int result = 0;
@@ -276,7 +276,7 @@ int SyncHostDirectory(const std::string& path) {
 }
 
 int KeepHostMode(HostFile from, HostFile to) {
-  NoteHostCall(HostCall::Mode);
+  if (const int noted = NoteHostCall(HostCall::Mode); noted != kOk) return noted;
   struct stat info {};
   if (fstat(Descriptor(from), &info) != 0) return HostFailure(errno);
   // The umask may have taken bits the copy must have; a file system without modes (FAT) keeps
@@ -285,7 +285,7 @@ int KeepHostMode(HostFile from, HostFile to) {
 }
 
 int NewHostDirectory(const std::string& path, bool& existed) {
-  NoteHostCall(HostCall::MakeDirectory, path);
+  if (const int noted = NoteHostCall(HostCall::MakeDirectory, path); noted != kOk) return noted;
   existed = false;
   if (mkdir(path.c_str(), 0777) == 0) return kOk;
   existed = errno == EEXIST;
@@ -293,7 +293,7 @@ int NewHostDirectory(const std::string& path, bool& existed) {
 }
 
 int RemoveHostDirectory(const std::string& path) {
-  NoteHostCall(HostCall::RemoveDirectory, path);
+  if (const int noted = NoteHostCall(HostCall::RemoveDirectory, path); noted != kOk) return noted;
   return rmdir(path.c_str()) == 0 ? kOk : HostFailure(errno);
 }
 
@@ -304,7 +304,7 @@ std::tm HostLocalTime(std::time_t when) {
 }
 
 int EraseHostFile(const std::string& path) {
-  NoteHostCall(HostCall::Erase, path);
+  if (const int noted = NoteHostCall(HostCall::Erase, path); noted != kOk) return noted;
   return unlink(path.c_str()) == 0 ? kOk : HostFailure(errno);
 }
 
@@ -312,7 +312,7 @@ int EraseHostFile(const std::string& path) {
 int RemoveOwnHostFile(const std::string& path) { return EraseHostFile(path); }
 
 int RenameHostFile(const std::string& from, const std::string& to) {
-  NoteHostCall(HostCall::Rename, from);
+  if (const int noted = NoteHostCall(HostCall::Rename, from); noted != kOk) return noted;
   return std::rename(from.c_str(), to.c_str()) == 0 ? kOk : HostFailure(errno);
 }
 

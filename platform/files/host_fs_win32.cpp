@@ -117,19 +117,19 @@ int EntryOf(const std::string& path, HostEntry& entry) {
 }  // namespace
 
 int StatHost(const std::string& path, HostEntry& entry) {
-  NoteHostCall(HostCall::Look, path);
+  if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   return EntryOf(path, entry);
 }
 
 int LookHostEntry(const std::string& path, HostEntry& entry) {
-  NoteHostCall(HostCall::Look, path);
+  if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   return EntryOf(path, entry);
 }
 
 // Opened for no access at all, which no other program's sharing can refuse; a directory needs
 // the backup semantics to be opened.
 int StampHostFile(const std::string& path, FileStamp& stamp) {
-  NoteHostCall(HostCall::Look, path);
+  if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   const HANDLE handle =
       CreateFileW(Wide(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return LastFailure();
@@ -142,7 +142,7 @@ int StampHostFile(const std::string& path, FileStamp& stamp) {
 }
 
 int ListHostDirectory(const std::string& path, std::vector<HostListed>& names) {
-  NoteHostCall(HostCall::List, path);
+  if (const int noted = NoteHostCall(HostCall::List, path); noted != kOk) return noted;
   names.clear();
   std::wstring pattern = Wide(path);
   if (!IsHostSeparator(static_cast<char>(pattern.back()))) pattern += L'\\';
@@ -166,7 +166,7 @@ int ListHostDirectory(const std::string& path, std::vector<HostListed>& names) {
 }
 
 int StampHostDirectory(const std::string& path, HostDirStamp& stamp) {
-  NoteHostCall(HostCall::Look, path);
+  if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   WIN32_FILE_ATTRIBUTE_DATA data{};
   if (!GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)) {
     const DWORD error = GetLastError();
@@ -243,7 +243,7 @@ constexpr OpenWay WayOf(HostOpen how) {
 }  // namespace
 
 int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntry& opened, FileStamp* stamp) {
-  NoteHostCall(HostCall::Open, path);
+  if (const int noted = NoteHostCall(HostCall::Open, path); noted != kOk) return noted;
   const OpenWay way = WayOf(how);
   // Not inherited by the programs the companion starts, as O_CLOEXEC keeps descriptors.
   const HANDLE handle = CreateFileW(Wide(path).c_str(), way.access, kShareAll, nullptr, way.disposition, way.flags, nullptr);
@@ -276,12 +276,12 @@ int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntr
 }
 
 int CloseHostFile(HostFile file) {
-  NoteHostCall(HostCall::Close);
+  if (const int noted = NoteHostCall(HostCall::Close); noted != kOk) return noted;
   return CloseHandle(Handle(file)) ? kOk : LastFailure();
 }
 
 int SeekHostFile(HostFile file, std::int64_t offset, bool fromCurrent) {
-  NoteHostCall(HostCall::Seek);
+  if (const int noted = NoteHostCall(HostCall::Seek); noted != kOk) return noted;
   LARGE_INTEGER distance{};
   distance.QuadPart = offset;
   return SetFilePointerEx(Handle(file), distance, nullptr, fromCurrent ? FILE_CURRENT : FILE_BEGIN) ? kOk
@@ -289,7 +289,7 @@ int SeekHostFile(HostFile file, std::int64_t offset, bool fromCurrent) {
 }
 
 int ReadHost(HostFile file, void* buffer, std::size_t count, std::size_t& got) {
-  NoteHostCall(HostCall::Read);
+  if (const int noted = NoteHostCall(HostCall::Read); noted != kOk) return noted;
   auto* bytes = static_cast<char*>(buffer);
   got = 0;
   while (got < count) {
@@ -303,7 +303,7 @@ int ReadHost(HostFile file, void* buffer, std::size_t count, std::size_t& got) {
 }
 
 int WriteHost(HostFile file, const void* data, std::size_t count) {
-  NoteHostCall(HostCall::Write);
+  if (const int noted = NoteHostCall(HostCall::Write); noted != kOk) return noted;
   const auto* bytes = static_cast<const char*>(data);
   std::size_t done = 0;
   while (done < count) {
@@ -317,21 +317,21 @@ int WriteHost(HostFile file, const void* data, std::size_t count) {
 }
 
 int SyncHost(HostFile file) {
-  NoteHostCall(HostCall::Sync);
+  if (const int noted = NoteHostCall(HostCall::Sync); noted != kOk) return noted;
   return FlushFileBuffers(Handle(file)) ? kOk : LastFailure();
 }
 
 // A directory's names are on the disk once MoveFileExW with MOVEFILE_WRITE_THROUGH returns; a
 // directory opened for flushing needs rights a player does not have.
 int SyncHostDirectory(const std::string& path) {
-  NoteHostCall(HostCall::SyncDirectory, path);
+  if (const int noted = NoteHostCall(HostCall::SyncDirectory, path); noted != kOk) return noted;
   return kOk;
 }
 
 int KeepHostMode(HostFile /*from*/, HostFile /*to*/) { return kOk; }
 
 int NewHostDirectory(const std::string& path, bool& existed) {
-  NoteHostCall(HostCall::MakeDirectory, path);
+  if (const int noted = NoteHostCall(HostCall::MakeDirectory, path); noted != kOk) return noted;
   existed = false;
   if (CreateDirectoryW(Wide(path).c_str(), nullptr)) return kOk;
   const DWORD error = GetLastError();
@@ -340,7 +340,7 @@ int NewHostDirectory(const std::string& path, bool& existed) {
 }
 
 int RemoveHostDirectory(const std::string& path) {
-  NoteHostCall(HostCall::RemoveDirectory, path);
+  if (const int noted = NoteHostCall(HostCall::RemoveDirectory, path); noted != kOk) return noted;
   return RemoveDirectoryW(Wide(path).c_str()) ? kOk : LastFailure();
 }
 
@@ -351,25 +351,25 @@ std::tm HostLocalTime(std::time_t when) {
 }
 
 int EraseHostFile(const std::string& path) {
-  NoteHostCall(HostCall::Erase, path);
+  if (const int noted = NoteHostCall(HostCall::Erase, path); noted != kOk) return noted;
   return DeleteFileW(Wide(path).c_str()) ? kOk : LastFailure();
 }
 
 // Windows refuses to delete a read-only file, which a copy of one is.
 int RemoveOwnHostFile(const std::string& path) {
-  NoteHostCall(HostCall::Attributes, path);
+  if (const int noted = NoteHostCall(HostCall::Attributes, path); noted != kOk) return noted;
   static_cast<void>(SetFileAttributesW(Wide(path).c_str(), FILE_ATTRIBUTE_NORMAL));
   return EraseHostFile(path);
 }
 
 int RenameHostFile(const std::string& from, const std::string& to) {
-  NoteHostCall(HostCall::Rename, from);
+  if (const int noted = NoteHostCall(HostCall::Rename, from); noted != kOk) return noted;
   return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), 0) ? kOk : LastFailure();
 }
 
 // On the disk before the call returns, so that a power loss leaves the old file or the new one.
 int ReplaceHostFile(const std::string& from, const std::string& to) {
-  NoteHostCall(HostCall::Replace, from);
+  if (const int noted = NoteHostCall(HostCall::Replace, from); noted != kOk) return noted;
   return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
              ? kOk
              : LastFailure();
