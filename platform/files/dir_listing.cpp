@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "platform/files/dos_error.h"
@@ -18,6 +19,7 @@ namespace {
 // serves only the call that read it.
 constexpr std::int64_t kFineTickNs = 50'000'000;
 constexpr std::int64_t kCoarseTickNs = 2'000'000'000;
+constexpr std::int64_t kSecondNs = 1'000'000'000;
 // Enough for the game directory, its drives and the folders of a developer's tree.
 constexpr std::size_t kMaxListings = 16;
 
@@ -31,9 +33,25 @@ std::vector<Kept>& KeptListings() {
   return kept;
 }
 
+// The present of a test's clock of whole seconds, while a test has one.
+std::optional<std::int64_t>& CoarseNow() {
+  static std::optional<std::int64_t> now;
+  return now;
+}
+
+int StampDirectory(const std::string& hostDir, HostDirStamp& stamp) {
+  const int error = StampHostDirectory(hostDir, stamp);
+  if (error == kOk && CoarseNow()) {
+    stamp.modified -= stamp.modified % kSecondNs;
+    stamp.changed -= stamp.changed % kSecondNs;
+  }
+  return error;
+}
+
 bool SettledWhenRead(const HostDirStamp& stamp) {
-  const bool coarse = stamp.modified % 1'000'000'000 == 0;
-  return HostNowNs() - std::max(stamp.modified, stamp.changed) > (coarse ? kCoarseTickNs : kFineTickNs);
+  const bool coarse = stamp.modified % kSecondNs == 0;
+  const std::int64_t now = CoarseNow() ? *CoarseNow() : HostNowNs();
+  return now - std::max(stamp.modified, stamp.changed) > (coarse ? kCoarseTickNs : kFineTickNs);
 }
 
 DirListing MakeListing(std::vector<HostListed> hostNames) {
@@ -66,14 +84,14 @@ const DirListing* KeptListing(const std::string& hostDir) {
   // With nothing kept there is nothing to ask the host about either.
   if (KeptListings().empty()) return nullptr;
   HostDirStamp stamp;
-  if (StampHostDirectory(hostDir, stamp) != kOk) return nullptr;
+  if (StampDirectory(hostDir, stamp) != kOk) return nullptr;
   const Kept* kept = KeptFor(stamp);
   return kept == nullptr ? nullptr : &kept->listing;
 }
 
 int ListDirectory(const std::string& hostDir, const DirListing*& listing) {
   HostDirStamp stamp;
-  if (const int error = StampHostDirectory(hostDir, stamp); error != kOk) return error;
+  if (const int error = StampDirectory(hostDir, stamp); error != kOk) return error;
   if (const Kept* same = KeptFor(stamp)) {
     listing = &same->listing;
     return kOk;
@@ -109,5 +127,13 @@ const ListedName* FindName(const DirListing& listing, std::string_view component
 }
 
 void ForgetListings() { KeptListings().clear(); }
+
+void UseCoarseListingClock(std::int64_t nowNs) { CoarseNow() = nowNs; }
+
+// What was kept by the test's clock may pass for settled when the host's would not say so.
+void UseHostListingClock() {
+  CoarseNow().reset();
+  ForgetListings();
+}
 
 }  // namespace dos

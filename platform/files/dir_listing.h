@@ -2,6 +2,7 @@
 // and a search, cost the same in a directory of a thousand names as in one of ten.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,5 +42,12 @@ const ListedName* FindName(const DirListing& listing, std::string_view component
 
 // Every listing kept so far is dropped: the program itself has made, erased or renamed a name.
 void ForgetListings();
+
+// For tests only: the listings judged as a host whose directory times are whole seconds (macOS,
+// FAT) judges them, at a moment the test gives, whatever the host's own clock and file system.
+// From here on every directory's times lose their nanoseconds and nowNs is the present, until
+// UseHostListingClock, which also drops the listings kept meanwhile.
+void UseCoarseListingClock(std::int64_t nowNs);
+void UseHostListingClock();
 
 }  // namespace dos

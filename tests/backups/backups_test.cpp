@@ -3,6 +3,7 @@
 // replaces.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,24 @@ TEST_F(BackupsTest, NothingToKeepMakesNoFolder) {
   support::SetEnv("VAZIZIR_BACKUPS", "0");
   EXPECT_EQ(backups::BackUp("ABC.M", "changed"), dos::kOk);
   EXPECT_FALSE(game.Exists("VZBACKUP"));
+}
+
+// Only 0 turns them off: a setting the user meant otherwise, or left empty, keeps the backups on.
+// (An empty value on Windows is no variable at all, which keeps them on as well.)
+TEST_F(BackupsTest, OnlyZeroTurnsTheBackupsOff) {
+  game.Write("ABC.M", "text");
+  std::size_t runs = 0;
+  for (const char* value : {"", "1", "yes"}) {
+    SCOPED_TRACE(std::string("VAZIZIR_BACKUPS=") + value);
+    support::SetEnv("VAZIZIR_BACKUPS", value);
+    backups::StartNewRun();
+    ASSERT_EQ(backups::BackUp("ABC.M"), dos::kOk);
+    EXPECT_EQ(RunNames().size(), ++runs);
+  }
+  support::SetEnv("VAZIZIR_BACKUPS", "0");
+  backups::StartNewRun();
+  ASSERT_EQ(backups::BackUp("ABC.M"), dos::kOk);
+  EXPECT_EQ(RunNames().size(), runs);
 }
 
 TEST_F(BackupsTest, ABackupThatCannotBeMadeSaysWhy) {

@@ -303,6 +303,29 @@ TEST_F(CompanionTest, AnInterruptOrQuitMeantForTheGameLeavesTheLauncherRunning) 
   }
 }
 
+// Interrupts ignored by whoever started the companion, as `trap '' INT QUIT` or a script's job in
+// the background leaves them, stay ignored in the game and the editor it starts; otherwise they
+// have their default action there, for the companion's own handler is not handed on.
+TEST_F(CompanionTest, InterruptsIgnoredWhenTheCompanionStartsStayIgnoredInWhatItStarts) {
+  // Logs its words and then "INT ..." and "QUIT ...": whether a shell that sends itself the
+  // signal lives on, which it does only where the signal is ignored.
+  Script("tools/dispositions", "lives() { sh -c \"kill -$1 \\$\\$\" && echo ignored || echo default; }\n"
+                               "exec " + Path("tools/record") +
+                                   " \"$@\" \"INT $(lives INT)\" \"QUIT $(lives QUIT)\"\n");
+  dir.Write("abc.m", "mission");
+  const Env env = {"VAZIZIR_GAME=" + Path("tools/dispositions") + " game",
+                   "VISUAL=" + Path("tools/dispositions") + " edit"};
+  for (const auto& [trap, action] : {std::pair{"trap '' INT QUIT; ", "ignored"}, std::pair{"", "default"}}) {
+    SCOPED_TRACE(action);
+    HandOffs({Batch({"CALL KYR.BAT", "CALL EDIT ABC.M"})});
+    const auto run = LaunchAs("sh", {"-c", std::string(trap) + "exec \"$0\"", Path("bin/vazizir")}, env);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string interrupt = std::string("INT ") + action;
+    const std::string quit = std::string("QUIT ") + action;
+    EXPECT_EQ(Calls(), (std::vector<Call>{{"game", interrupt, quit}, {"edit", "abc.m", interrupt, quit}}));
+  }
+}
+
 TEST_F(CompanionTest, FindsTheProgramBesideItsRealFile) {
   dir.MakeDir("elsewhere");
   fs::create_symlink(Path("bin/vazizir"), Path("elsewhere/vazizir"));

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/files/dir_listing.h"
 #include "platform/files/dos_files.h"
 #include "support/host_probe.h"
 #include "support/environment.h"
@@ -21,6 +22,7 @@ void ScratchDirTest::SetUp() {
 
 void ScratchDirTest::TearDown() {
   dos::ClearFaults();
+  dos::UseHostListingClock();
   if (previousDriveC_) {
     support::SetEnv(kDriveC, *previousDriveC_);
   } else {

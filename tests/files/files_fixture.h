@@ -1,5 +1,5 @@
 // Each test in a fresh host directory of its own, which is also the current directory while the
-// test runs. No armed fault and no drive variable outlives a test.
+// test runs. No armed fault, drive variable or test's clock of the listings outlives a test.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,14 +1,22 @@
 // The listings kept of directories: lookups in another letter case and searches see every change,
 // the program's own at once, another program's whether it comes long after the reading or in
-// the same tick of the clock, and a listing is never taken for another directory's.
+// the same tick of the clock, fine or of whole seconds; a listing is never taken for another
+// directory's, and a kept one still opens the spelling asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "platform/files/dir_listing.h"
 #include "platform/files/dos_files.h"
+#include "platform/files/host_fs.h"
 #include "support/host_probe.h"
 #include "support/scratch_dir.h"
 #include "tests/files/files_fixture.h"
@@ -77,6 +85,87 @@ TEST_F(ListingTest, AChangeInTheSameTickAsTheReadingShows) {
     ASSERT_TRUE(Opens("F" + std::to_string(round) + ".M"));
     scratch().Write(second, "");
     EXPECT_TRUE(Opens("S" + std::to_string(round) + ".M"));
+  }
+}
+
+constexpr std::int64_t kSecondNs = 1'000'000'000;
+
+// The current directory's stamp as a file system of whole seconds gives it.
+dos::HostDirStamp CoarseStamp() {
+  dos::HostDirStamp stamp;
+  EXPECT_EQ(dos::StampHostDirectory("", stamp), dos::kOk);
+  stamp.modified -= stamp.modified % kSecondNs;
+  stamp.changed -= stamp.changed % kSecondNs;
+  return stamp;
+}
+
+struct Seen {
+  bool byLookup = false;
+  bool bySearch = false;
+};
+
+// On a clock of whole seconds, the directory is searched at sinceChange after the start of the
+// second of its last change, and right after that reading a new name comes in, moved there so
+// that the directory keeps its count of names, which some file systems give as its size. Then
+// whether a lookup and a search find it. None when the second turned in between after all, so
+// that the stamp changed and the round showed nothing: a few rounds make one that counts.
+std::optional<Seen> NewNameSeen(std::int64_t sinceChange) {
+  for (int round = 0; round < 5; ++round) {
+    support::ScratchDir dir(support::ScratchDir::Enter::Yes, "listing-clock");
+    dir.Write("old.m", "");
+    dir.Write("fresh.tmp", "");
+    const dos::HostDirStamp before = CoarseStamp();
+    dos::UseCoarseListingClock(std::max(before.modified, before.changed) + sinceChange);
+    EXPECT_EQ(Search("*.M"), Names{"OLD.M"});
+    std::filesystem::rename(dir.Path("fresh.tmp"), dir.Path("new.m"));
+    const bool same = CoarseStamp() == before;
+    const Seen seen{Opens("NEW.M"), Search("*.M") == Names{"NEW.M", "OLD.M"}};
+    dos::UseHostListingClock();
+    if (same) return seen;
+  }
+  return std::nullopt;
+}
+
+struct ClockRow {
+  const char* when;
+  std::int64_t sinceChange;
+  bool seen;
+};
+
+// A listing read within a tick of the directory's last change serves only its own call, whatever
+// the clock: here one of whole seconds, as on macOS or FAT, which ticks every two. Read after
+// that, it is kept, and the test's clock is seen to be the one that judged it.
+TEST_F(ListingTest, OnAClockOfWholeSecondsAChangeInTheSameTickShows) {
+  const ClockRow rows[] = {
+      {"in the second of the change", kSecondNs / 2, true},
+      {"in the second after it", kSecondNs * 3 / 2, true},
+      {"long after it", 10 * kSecondNs, false},
+  };
+  for (const ClockRow& row : rows) {
+    SCOPED_TRACE(row.when);
+    const std::optional<Seen> seen = NewNameSeen(row.sinceChange);
+    ASSERT_TRUE(seen.has_value()) << "the directory's stamp changed with every new name";
+    EXPECT_EQ(seen->byLookup, row.seen);
+    EXPECT_EQ(seen->bySearch, row.seen);
+  }
+}
+
+// The listing that a search kept answers the lookups after it: of two spellings of one name the
+// one spelt exactly opens, and a third spelling takes the byte-wise smallest.
+TEST_F(ListingTest, AKeptListingOpensTheSpellingAskedFor) {
+  if (support::HostFindsAnyCase()) GTEST_SKIP() << "two spellings are one file on this host";
+  scratch().Write("abc.m", "lower");
+  scratch().Write("ABC.M", "upper");
+  dos::UseCoarseListingClock(dos::HostNowNs() + 10 * kSecondNs);
+  ASSERT_EQ(Search("*.M"), Names{"ABC.M"});
+  const std::pair<const char*, const char*> rows[] = {{"abc.m", "lower"}, {"ABC.M", "upper"}, {"Abc.m", "upper"}};
+  for (const auto& [name, text] : rows) {
+    SCOPED_TRACE(name);
+    dos::File file;
+    ASSERT_EQ(file.OpenText(name), dos::kOk);
+    std::string line;
+    EXPECT_EQ(file.ReadLine(line), dos::kOk);
+    EXPECT_EQ(line, text);
   }
 }
 

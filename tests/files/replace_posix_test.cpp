@@ -101,6 +101,26 @@ TEST_F(ReplacePosixTest, ASymbolicLinkStaysAndItsTargetGetsTheText) {
   }
 }
 
+// The developer's game directory is reached through drive C from somewhere else: a relative link
+// there names a file beside the link, not one beside the current directory, where a file of the
+// same relative name waits to be wrongly written over.
+TEST_F(ReplacePosixTest, ARelativeLinkIsFollowedFromItsOwnDirectory) {
+  for (const char* dir : {"drive/VORSK/KYR", "drive/VORSK/store", "here", "store"}) scratch().MakeDir(dir);
+  scratch().Write("drive/VORSK/store/abc.m", "old");
+  scratch().Write("store/abc.m", "not the mission");
+  ASSERT_EQ(symlink("../store/abc.m", scratch().Path("drive/VORSK/KYR/ABC.M").c_str()), 0);
+  scratch().Write(std::string("drive/VORSK/KYR/") + kTemp, "new text");
+  MapDriveC(scratch().Path("drive"));
+  {
+    const support::InDirectory elsewhere(scratch().Path("here"));
+    ASSERT_EQ(dos::ReplaceFile(std::string("C:\\VORSK\\KYR\\") + kTemp, "C:\\VORSK\\KYR\\ABC.M"), dos::kOk);
+  }
+  EXPECT_EQ(scratch().Read("drive/VORSK/store/abc.m"), "new text");
+  EXPECT_TRUE(S_ISLNK(Lstat(scratch().Path("drive/VORSK/KYR/ABC.M")).st_mode));
+  EXPECT_EQ(scratch().Read("store/abc.m"), "not the mission");
+  EXPECT_FALSE(scratch().Exists(std::string("drive/VORSK/KYR/") + kTemp));
+}
+
 // A link from the game directory to a file on another file system: no rename reaches there.
 TEST_F(ReplacePosixTest, AFileOnAnotherFileSystemIsWrittenInPlace) {
   struct stat here {};

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <ios>
 #include <optional>
 #include <string>
 #include <thread>
@@ -70,14 +71,19 @@ TEST_F(ProcessTest, FindOnPathTakesTheFirstExecutableFile) {
   }
 }
 
+// ATTRIB +R takes the owner's write bit alone, and -R gives back the mode the file had, the
+// write bits of the group and the others included.
 TEST_F(ProcessTest, OwnerWriteBitAloneChanges) {
-  constexpr auto kMode = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read;
   dir.Write("file", "x");
-  fs::permissions(dir.Path("file"), kMode);
-  ASSERT_TRUE(dos::process::SetOwnerWritable(dir.Path("file"), false));
-  EXPECT_EQ(fs::status(dir.Path("file")).permissions(), kMode & ~fs::perms::owner_write);
-  ASSERT_TRUE(dos::process::SetOwnerWritable(dir.Path("file"), true));
-  EXPECT_EQ(fs::status(dir.Path("file")).permissions(), kMode);
+  for (const fs::perms mode : {fs::perms(0754), fs::perms(0664), fs::perms(0644), fs::perms(0600), fs::perms(0666),
+                               fs::perms(0640)}) {
+    SCOPED_TRACE(::testing::Message() << std::oct << static_cast<int>(mode));
+    fs::permissions(dir.Path("file"), mode);
+    ASSERT_TRUE(dos::process::SetOwnerWritable(dir.Path("file"), false));
+    EXPECT_EQ(fs::status(dir.Path("file")).permissions(), mode & ~fs::perms::owner_write);
+    ASSERT_TRUE(dos::process::SetOwnerWritable(dir.Path("file"), true));
+    EXPECT_EQ(fs::status(dir.Path("file")).permissions(), mode);
+  }
   EXPECT_FALSE(dos::process::SetOwnerWritable(dir.Path("missing"), true));
 }
 
