@@ -10,9 +10,11 @@
 #include "launcher/restore_command.h"
 #include "launcher/usage.h"
 #include "platform/files/companion_protocol.h"
+#include "platform/files/dos_error.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/host_fs.h"
 #include "platform/files/working_dir.h"
+#include "platform/process/directory_lock.h"
 #include "platform/process/process.h"
 
 namespace launcher {
@@ -22,6 +24,9 @@ namespace {
 // A command line the companion cannot carry out, as sysexits.h numbers it: no DOS error number
 // of the program's fatal report is the same.
 constexpr int kUsageExit = 64;
+// Another vazizir working in the same directory: sysexits.h's temporary failure, for the user to
+// try again once it has ended.
+constexpr int kBusyExit = 75;
 constexpr int kNoProgramExit = 127;
 constexpr std::string_view kProgramName = "vazizir-main";
 
@@ -43,6 +48,21 @@ std::string FindProgram(const std::string& self) {
   }
   Say("cannot find the program " + installed + " nor " + beside);
   return {};
+}
+
+// The current directory as the user is to read it.
+std::string CurrentDirectory() {
+  const std::string dir = dos::CurrentHostDirectory();
+  return dir.empty() ? "." : dir;
+}
+
+// The game's directory that a run works in: the current one, or in developer mode the built-in
+// one where its drive has it, as the program finds it.
+std::string GameDirectory(bool developer) {
+  std::string mapped;
+  std::string_view last;
+  if (developer && dos::ResolveDirectory(dos::companion::kDeveloperGameDir, mapped, last) == dos::kOk) return mapped;
+  return CurrentDirectory();
 }
 
 }  // namespace
@@ -68,9 +88,22 @@ int RunCompanion(const std::string& argv0, const std::vector<std::string>& userA
     }
   }
   if (line.request == Request::Help) {
-    const std::string dir = dos::CurrentHostDirectory();
-    Print(UsageText(dir.empty() ? "." : dir));
+    Print(UsageText(CurrentDirectory()));
     return 0;
+  }
+  // A list of the backups changes nothing, and may be looked at while a run works.
+  if (line.request == Request::Restore && line.restoreRun.empty()) return RunRestore({});
+
+  // The program's own rule: developer mode exactly when its second parameter, the user's first,
+  // is the developer value.
+  const bool developer = !line.programArgs.empty() && line.programArgs.front() == dos::companion::kDeveloperValue;
+  // Held until the companion ends, through every hand-off: two runs on one directory would mix
+  // its files.
+  const std::string lockedDir = GameDirectory(developer);
+  const dos::process::DirectoryLock lock(lockedDir);
+  if (lock.result() == dos::process::LockResult::Busy) {
+    Say("another vazizir is working in " + lockedDir + "; try again when it has ended");
+    return kBusyExit;
   }
   if (line.request == Request::Restore) return RunRestore(line.restoreRun);
 
@@ -78,9 +111,6 @@ int RunCompanion(const std::string& argv0, const std::vector<std::string>& userA
   if (program.empty()) return kNoProgramExit;
   // An interrupt typed for the game or the editor reaches the companion too.
   dos::process::OutliveInterrupts();
-  // The program's own rule: developer mode exactly when its second parameter, the user's first,
-  // is the developer value.
-  const bool developer = !line.programArgs.empty() && line.programArgs.front() == dos::companion::kDeveloperValue;
   const std::string handOffFile =
       std::string(developer ? dos::companion::kDeveloperWorkDir : "") + std::string(dos::companion::kHandOffName);
   std::vector<std::string> argv = {program, std::string(dos::companion::kLaunchMarker)};

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char* kBuiltInGameDir = "C:\\VORSK\\KYR\\";
 constexpr const char* kSettingsName = "VAZIZIR.DAT";
 // The record is written here first and then takes the settings file's place, so that a full disk
 // leaves the last record rather than an empty file.
@@ -55,7 +54,7 @@ SettingsBytes EncodeSettings(const SettingsRecord& record) {
 }
 
 void ResetPathsAndSettings() {
-  GameDir = kBuiltInGameDir;
+  GameDir = dos::companion::kDeveloperGameDir;
   WorkDir = dos::companion::kDeveloperWorkDir;
   Settings = SettingsRecord{};
 }

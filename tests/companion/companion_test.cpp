@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/dos_text.h"
+#include "support/host_probe.h"
 #include "support/launch_marker.h"
 #include "tests/companion/companion_fixture.h"
 
@@ -344,6 +345,116 @@ TEST_F(CompanionTest, FindsTheProgramBesideItsRealFile) {
   const auto alone = LaunchAs(Path("alone/vazizir"), {});
   EXPECT_EQ(alone.status, 127);
   EXPECT_NE(alone.err.find("vazizir-main"), std::string::npos);
+}
+
+// One run at a time on a game directory. The second companion is started by what the first one
+// runs, its program or its game, so that the first is certain to be at work meanwhile: no wait
+// on the clock decides the outcome.
+class LockTest : public CompanionTest {
+ protected:
+  LockTest() {
+    // Logs {"second", its exit status}; its output goes to second.out and second.err.
+    Script("tools/second", "\"" + Path("bin/vazizir") + "\" \"$@\" >> " + Path("second.out") + " 2>> " +
+                               Path("second.err") + "\nexec " + Path("tools/record") + " second \"$?\"\n");
+  }
+
+  // The line of a companion refused because another one works in dir.
+  static std::string Refusal(const std::string& dir) {
+    return "vazizir: another vazizir is working in " + dir + "; try again when it has ended\n";
+  }
+
+  // A run of its own, with no second companion in it, that shows the lock free again.
+  void ExpectANormalRun() {
+    HandOffs({});
+    const auto run = Launch({});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(MainRuns().size(), 1u);
+  }
+
+  // The game directory as its companion names it: the real one, links resolved.
+  const std::string here = fs::canonical(dir.path()).string();
+};
+
+struct SecondRun {
+  const char* what;
+  bool fromProgram;  // else from the game of a hand-off
+  std::vector<std::string> firstArgs;
+  std::string secondArgs;  // the second companion's, as sh reads them
+  std::string expectedErr;
+  std::vector<Call> expectedCalls;
+  std::size_t mainRuns;  // the first companion's alone: the second one starts none
+};
+
+TEST_F(LockTest, ASecondCompanionOnTheSameDirectoryIsRefusedWhileTheFirstWorks) {
+  dir.MakeDir("c/vorsk/kyr/source");
+  fs::create_directory_symlink(dir.path(), Path("link"));
+  const SecondRun cases[] = {
+      {"while the program runs", true, {}, "", Refusal(here), {{"second", "75"}}, 1},
+      {"while the game runs, the directory named through a link", false, {}, Path("link"), Refusal(here),
+       {{"second", "75"}}, 2},
+      // The current directory is free then: the restore there gets as far as its own trouble.
+      {"in developer mode, the directory of drive C", false, {"DVQ"}, "DVQ; " + Path("tools/second") + " --restore NONE",
+       Refusal(here + "/c/vorsk/kyr") + "vazizir: no backup run NONE in VZBACKUP; vazizir --restore lists them\n",
+       {{"second", "75"}, {"second", "1"}}, 2},
+  };
+  for (const SecondRun& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string second = Path("tools/second") + " " + c.secondArgs;
+    const std::string handOff = c.firstArgs.empty() ? "VAZIZIR0.BAT" : Path("c/vorsk/kyr/source/vazizir0.bat");
+    HandOffs(c.fromProgram ? std::vector<std::string>{} : std::vector{Batch({"CALL KYR.BAT"})}, 0, handOff);
+    if (c.fromProgram) {
+      // In the stand-in program's first run only: a second companion that went on would start
+      // it again.
+      fs::rename(Path("bin/vazizir-main"), Path("tools/program"));
+      Script("bin/vazizir-main", "[ -e " + Path("second.err") + " ] || " + second + "\nexec " +
+                                     Path("tools/program") + " \"$@\"\n");
+    }
+    const auto run = Launch(c.firstArgs, {"VAZIZIR_GAME=" + second, "VAZIZIR_DRIVE_C=" + Path("c")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Calls(), c.expectedCalls);
+    EXPECT_EQ(dir.Read("second.err"), c.expectedErr);
+    EXPECT_EQ(dir.Read("second.out"), "");
+    EXPECT_EQ(MainRuns().size(), c.mainRuns);
+    ExpectANormalRun();
+    for (const char* file : {"second.err", "second.out"}) fs::remove(Path(file));
+  }
+}
+
+TEST_F(LockTest, NoLockOutlivesTheCompanion) {
+  // Killed in the middle of a hand-off, the game's shell being its child.
+  HandOffs({Batch({"CALL KYR.BAT"})});
+  EXPECT_EQ(Launch({}, {"VAZIZIR_GAME=kill -KILL $PPID"}).status, 137);
+  ExpectANormalRun();
+
+  // A game left running in the background after the companion has ended holds nothing of it.
+  ASSERT_TRUE(support::MakeFifo(Path("gate")));
+  HandOffs({Batch({"CALL KYR.BAT"})});
+  EXPECT_EQ(Launch({}, {"VAZIZIR_GAME=cat " + Path("gate") + " < /dev/null > /dev/null 2>&1 &"}).status, 0);
+  ExpectANormalRun();
+  // The game ends once the gate is opened and closed again.
+  support::EndHangsAfter(20);
+  dir.Write("gate", "");
+  support::EndHangsAfter(0);
+}
+
+TEST_F(LockTest, ARestoreWaitsForTheRunButAListOfTheBackupsDoesNot) {
+  dir.MakeDir("VZBACKUP/20250102-030405");
+  dir.Write("VZBACKUP/20250102-030405/abc.m", "before");
+  dir.Write("abc.m", "after");
+  const std::string second = Path("tools/second");
+  HandOffs({Batch({"CALL KYR.BAT"})});
+  const auto run = Launch({}, {"VAZIZIR_GAME=" + second + " --restore 20250102-030405; " + second + " --restore; " +
+                               second + " --version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(Calls(), (std::vector<Call>{{"second", "75"}, {"second", "0"}, {"second", "0"}}));
+  EXPECT_EQ(dir.Read("second.err"), Refusal(here));
+  EXPECT_EQ(dir.Read("second.out"), "Backups in VZBACKUP, oldest first:\n"
+                                    "  20250102-030405  abc.m\n"
+                                    "vazizir --restore RUN puts the files of a run back.\n"
+                                    "vazizir " VAZIZIR_VERSION "\n");
+  EXPECT_EQ(dir.Read("abc.m"), "after");
 }
 
 }  // namespace

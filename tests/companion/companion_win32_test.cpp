@@ -26,6 +26,7 @@ class CompanionWin32Test : public ::testing::Test {
     fs::copy_file(VAZIZIR_STAND_IN_PATH, dir.Path("bin/vazizir-main.exe"));
     fs::copy_file(VAZIZIR_STAND_IN_PATH, dir.Path("tools/record.exe"));
     fs::copy_file(VAZIZIR_STAND_IN_PATH, dir.Path("tools/my tools/edit.exe"));
+    fs::copy_file(VAZIZIR_STAND_IN_PATH, dir.Path("tools/second.exe"));
   }
 
   // The stand-in program writes these files, one a run, as VAZIZIR0.BAT and exits with 200.
@@ -145,6 +146,34 @@ TEST_F(CompanionWin32Test, WithoutAGameCommandTheAdviceIsOneForCmd) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Calls(), (std::vector<Call>{{"vazizir-main", "\xFF"}, {"vazizir-main", "\xFF"}}));
   EXPECT_NE(run.err.find("e.g. set VAZIZIR_GAME=dosbox KYR.BAT -exit."), std::string::npos) << run.err;
+}
+
+// The second companion is started by the first one's game, so that the first is certain to be
+// at work meanwhile.
+TEST_F(CompanionWin32Test, ASecondCompanionOnTheSameDirectoryIsRefusedWhileTheFirstWorks) {
+  dir.MakeDir("VZBACKUP/20250102-030405");
+  dir.Write("VZBACKUP/20250102-030405/ABC.M", "before");
+  dir.Write("ABC.M", "after");
+  HandOffs({"CALL KYR.BAT\r\n"});
+  const std::string second = "second.exe \"" + dir.Path("bin/vazizir.exe") + "\"";
+  const support::ProcessResult run =
+      Launch({"VAZIZIR_GAME=" + second + " & " + second + " --restore 20250102-030405 & " + second + " --restore"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<Call> calls = Calls();
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls.front(), (Call{"vazizir-main", "\xFF"}));
+  EXPECT_EQ(calls.back(), (Call{"vazizir-main", "\xFF"}));
+  for (std::size_t i = 1; i < 3; ++i) {
+    ASSERT_EQ(calls[i].size(), 3u);
+    EXPECT_EQ(calls[i][1], "75");
+    EXPECT_TRUE(calls[i][2].starts_with("vazizir: another vazizir is working in ")) << calls[i][2];
+    EXPECT_TRUE(calls[i][2].ends_with("; try again when it has ended")) << calls[i][2];
+  }
+  // A list of the backups takes no lock.
+  EXPECT_EQ(calls[3], (Call{"second", "0"}));
+  EXPECT_EQ(dir.Read("ABC.M"), "after");
+  // The system removed the lock file with the first companion's end.
+  EXPECT_FALSE(dir.Exists("VAZIZIR.LK~"));
 }
 
 TEST_F(CompanionWin32Test, TheProgramsLastExitCodeIsTheCompanions) {

@@ -3,15 +3,18 @@
 // arrived, "read-only" or "writable" for each argument that is a file, and "--end--". Started as
 // vazizir-main it counts its runs beside itself; when its folder has handoff\N for run N it
 // copies that file to VAZIZIR0.BAT in the current directory and exits with 200, else with
-// VAZIZIR_STAND_IN_EXIT (0 unset).
+// VAZIZIR_STAND_IN_EXIT (0 unset). Started as second, it runs its arguments as a program, a
+// second companion, and logs "second", that one's exit code and each line of its standard error.
 #include <windows.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/files/code_page.h"
+#include "support/process.h"
 
 namespace {
 
@@ -36,13 +39,30 @@ int NextRun(const fs::path& count) {
   return n;
 }
 
+std::ofstream OpenLog() {
+  return std::ofstream(fs::path(Setting(L"VAZIZIR_STAND_IN_LOG")), std::ios::app | std::ios::binary);
+}
+
+int RunSecond(const std::vector<std::string>& args) {
+  const support::ProcessResult run = support::RunProcess({args.begin() + 1, args.end()}, support::CurrentEnvironment(),
+                                                         std::chrono::seconds(30));
+  std::ofstream log = OpenLog();
+  log << "second\n" << run.status << '\n';
+  for (const char c : run.err) {
+    if (c != '\r') log << c;
+  }
+  log << "--end--\n";
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   const fs::path self = OwnFile();
   const std::vector<std::string> args = dos::Cp437Arguments(argc, argv);
+  if (self.stem() == "second") return RunSecond(args);
   {
-    std::ofstream log(fs::path(Setting(L"VAZIZIR_STAND_IN_LOG")), std::ios::app | std::ios::binary);
+    std::ofstream log = OpenLog();
     log << self.stem().string() << '\n';
     for (std::size_t i = 1; i < args.size(); ++i) log << args[i] << '\n';
     for (int i = 1; i < argc; ++i) {
