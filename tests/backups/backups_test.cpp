@@ -79,12 +79,12 @@ TEST_F(BackupsTest, OnlyZeroTurnsTheBackupsOff) {
     SCOPED_TRACE(std::string("VAZIZIR_BACKUPS=") + value);
     support::SetEnv("VAZIZIR_BACKUPS", value);
     backups::StartNewRun();
-    ASSERT_EQ(backups::BackUp("ABC.M"), dos::kOk);
+    ASSERT_EQ(backups::BackUp("ABC.M", "changed"), dos::kOk);
     EXPECT_EQ(RunNames().size(), ++runs);
   }
   support::SetEnv("VAZIZIR_BACKUPS", "0");
   backups::StartNewRun();
-  ASSERT_EQ(backups::BackUp("ABC.M"), dos::kOk);
+  ASSERT_EQ(backups::BackUp("ABC.M", "changed"), dos::kOk);
   EXPECT_EQ(RunNames().size(), runs);
 }
 
