@@ -63,7 +63,7 @@ bool RewriteMission(dos::FirstFailure& steps, const std::string& missionName, Re
   temp.Create(rewrite.tempName);
   dos::CheckedFile mission(steps);
   mission.OpenText(missionName);
-  NoteRewrite(rewrite, temp, mission);
+  NoteOpened(rewrite, temp, mission);
   LineWindow window;
   bool pending = true;
   while (!mission.AtEnd()) {
@@ -83,6 +83,7 @@ bool RewriteMission(dos::FirstFailure& steps, const std::string& missionName, Re
   CopyRest(mission, temp);
   mission.Close();
   temp.Close();
+  NoteWritten(rewrite, temp);
   return !pending;
 }
 

@@ -34,7 +34,7 @@ void MarkMission(dos::FirstFailure& steps, const std::string& missionName, Rewri
   dos::CheckedFile mission(steps);
   temp.Create(rewrite.tempName);
   mission.OpenText(missionName);
-  NoteRewrite(rewrite, temp, mission);
+  NoteOpened(rewrite, temp, mission);
   std::string line;
   while (!mission.AtEnd()) {
     mission.ReadWholeLine(line);
@@ -48,6 +48,7 @@ void MarkMission(dos::FirstFailure& steps, const std::string& missionName, Rewri
   CopyRest(mission, temp);
   mission.Close();
   temp.Close();
+  NoteWritten(rewrite, temp);
 }
 
 // Written whole and then put in place: a briefing file that was there is either kept or replaced,

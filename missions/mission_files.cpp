@@ -22,13 +22,12 @@ bool BackedUpGameFile(const std::string& fileName, const std::string& what) {
   return false;
 }
 
-void NoteRewrite(Rewrite& rewrite, dos::CheckedFile& temp, dos::CheckedFile& mission) {
-  if (temp.Unchecked().IsOpen()) {
-    rewrite.tempName = temp.Unchecked().Name();
-    rewrite.written = temp.Unchecked().Stamp();
-  }
+void NoteOpened(Rewrite& rewrite, dos::CheckedFile& temp, dos::CheckedFile& mission) {
+  if (temp.Unchecked().IsOpen()) rewrite.tempName = temp.Unchecked().Name();
   rewrite.read = mission.Unchecked().Stamp();
 }
+
+void NoteWritten(Rewrite& rewrite, dos::CheckedFile& temp) { rewrite.written = temp.Unchecked().Stamp(); }
 
 bool PutInPlace(const Rewrite& rewrite, const std::string& fileName) {
   const std::string target = GameDir + fileName;

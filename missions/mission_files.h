@@ -21,8 +21,10 @@ struct Rewrite {
   dos::FileStamp read;     // the mission file
 };
 
-// The temporary file and the mission file it was read from, taken as the rewrite opens them.
-void NoteRewrite(Rewrite& rewrite, dos::CheckedFile& temp, dos::CheckedFile& mission);
+// The temporary file's name and the mission file as the rewrite opens them; the temporary file
+// as its close leaves it.
+void NoteOpened(Rewrite& rewrite, dos::CheckedFile& temp, dos::CheckedFile& mission);
+void NoteWritten(Rewrite& rewrite, dos::CheckedFile& temp);
 
 // The rewritten file put in the place of the game file fileName: only while that is still the
 // file the rewrite read, so that another program's change or erase since is not lost under it.

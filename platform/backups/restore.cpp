@@ -59,6 +59,7 @@ int CopyBack(const std::string& copyPath, dos::OwnFile& temp, dos::CopySum& sum)
   int error = dos::OpenHostFile(copyPath, dos::HostOpen::kReadOwn, in, opened);
   if (error == dos::kOk && !opened.regular) error = dos::kAccessDenied;
   if (error == dos::kOk) error = CopyOpenFile(in, temp.file, sum);
+  if (error == dos::kOk) error = dos::StampOpenHostFile(temp.file, temp.stamp);
   if (in != dos::kNoHostFile) static_cast<void>(dos::CloseHostFile(in));
   const int closed = dos::CloseHostFile(temp.file);
   return error == dos::kOk ? closed : error;

@@ -96,7 +96,10 @@ void File::Take(HostFile file, std::string_view dosName, bool writable) {
 
 int File::Release() {
   if (!IsOpen()) return kOk;
-  const int flushed = Flush();
+  int flushed = Flush();
+  // What was written is part of which file this is: another file of the same size and time under
+  // the name is as unlikely as it is harmless.
+  if (flushed == kOk && writable_) flushed = StampOpenHostFile(file_, stamp_);
   const int closed = CloseHostFile(file_);
   file_ = kNoHostFile;
   name_.clear();
@@ -190,10 +193,10 @@ int WriteWholeFile(std::string_view dosName, std::string_view tempName, std::str
   int error = temp.Create(tempName);
   if (error != kOk) return error;
   const std::string madeName = temp.Name();
-  const ReplaceGuard guard{.written = temp.Stamp(), .read = std::nullopt, .inPlace = true};
   error = temp.WriteBlock(bytes.data(), bytes.size());
   const int closed = temp.Close();
   if (error == kOk) error = closed;
+  const ReplaceGuard guard{.written = temp.Stamp(), .read = std::nullopt, .inPlace = true};
   if (error == kOk) error = ReplaceGuarded(madeName, dosName, guard).error;
   // The temporary file is the program's own, read-only or not; what its erase reports changes
   // nothing of the failure already in hand.

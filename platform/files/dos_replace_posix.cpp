@@ -32,13 +32,6 @@ struct OldFile {
   struct stat info {};
 };
 
-FileStamp StampOf(const struct stat& info) {
-  FileStamp stamp;
-  stamp.device = static_cast<std::uint64_t>(info.st_dev);
-  stamp.file = static_cast<std::uint64_t>(info.st_ino);
-  return stamp;
-}
-
 int FollowLinks(std::string path, OldFile& old) {
   for (int i = 0; i < kMaxLinks; ++i) {
     if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
@@ -78,7 +71,9 @@ int OpenNewFile(const std::string& newPath, const ReplaceGuard& guard, int& fd, 
   if (const int noted = NoteHostCall(HostCall::Open, newPath); noted != kOk) return noted;
   fd = open(newPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return HostFailure(errno);
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (!guard.written || guard.written->SameFile(StampOf(info)))) {
+  FileStamp stamp;
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && StampOpenHostFile(fd, stamp) == kOk &&
+      (!guard.written || *guard.written == stamp)) {
     return kOk;
   }
   close(fd);

@@ -37,7 +37,7 @@ int SyncNewFile(const std::string& newPath, const ReplaceGuard& guard, std::stri
   HostEntry opened;
   FileStamp stamp;
   if (const int error = OpenHostFile(newPath, HostOpen::kAppendOwn, file, opened, &stamp); error != kOk) return error;
-  int error = guard.written && !guard.written->SameFile(stamp) ? kSharingViolation : kOk;
+  int error = guard.written && *guard.written != stamp ? kSharingViolation : kOk;
   if (error == kOk) error = SyncHost(file);
   static_cast<void>(CloseHostFile(file));
   return error;

@@ -21,7 +21,7 @@ struct FileStamp {
   std::uint64_t size = 0;
   std::int64_t modified = 0;  // nanoseconds since 1970
   bool operator==(const FileStamp&) const = default;
-  // The same file, whatever has been written into it.
+  // The same file, whatever has been written into it since.
   [[nodiscard]] bool SameFile(const FileStamp& other) const { return device == other.device && file == other.file; }
 };
 
@@ -121,6 +121,8 @@ enum class HostOpen {
 // and goes first; anything else (a link, a directory) stays, and the answer is 80.
 [[nodiscard]] int CreateOwnHostFile(const std::string& path, HostFile& file, HostEntry& opened,
                                     FileStamp* stamp = nullptr);
+// The stamp of an open file as it is now, written to so far.
+[[nodiscard]] int StampOpenHostFile(HostFile file, FileStamp& stamp);
 [[nodiscard]] int CloseHostFile(HostFile file);
 // To offset from the start of the file, or from where it is (fromCurrent).
 [[nodiscard]] int SeekHostFile(HostFile file, std::int64_t offset, bool fromCurrent);

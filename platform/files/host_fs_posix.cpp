@@ -212,6 +212,13 @@ int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntr
   return kOk;
 }
 
+int StampOpenHostFile(HostFile file, FileStamp& stamp) {
+  struct stat info {};
+  if (fstat(Descriptor(file), &info) != 0) return HostFailure(errno);
+  stamp = StampOf(info);
+  return kOk;
+}
+
 int CloseHostFile(HostFile file) {
   if (const int noted = NoteHostCall(HostCall::Close); noted != kOk) return noted;
   return close(Descriptor(file)) == 0 ? kOk : WriteFailure(errno);

@@ -275,6 +275,13 @@ int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntr
   return kOk;
 }
 
+int StampOpenHostFile(HostFile file, FileStamp& stamp) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(Handle(file), &info)) return LastFailure();
+  stamp = StampOf(info);
+  return kOk;
+}
+
 int CloseHostFile(HostFile file) {
   if (const int noted = NoteHostCall(HostCall::Close); noted != kOk) return noted;
   return CloseHandle(Handle(file)) ? kOk : LastFailure();
