@@ -120,8 +120,9 @@ ListResult ChangePlayerAircraft(BoxRef& list) {
   const bool found = RewriteMission(steps, missionName, rewrite, row);
   if (steps.Failed()) {
     // The rewrite's failures stop the program; the temporary file goes first, or on a full disk
-    // it would keep the disk full for the settings that are written next time.
-    static_cast<void>(dos::EraseOwnFile(rewrite.tempName, &rewrite.written));
+    // it would keep the disk full for the settings that are written next time. A write that
+    // failed leaves no stamp to tell it by: it is the one this rewrite made a moment ago.
+    static_cast<void>(dos::EraseOwnFile(rewrite.tempName));
     dos::FatalIoError(steps.Error(), steps.FileName());
   }
   if (!found) {

@@ -85,7 +85,8 @@ ListResult CreateDefaultBriefing(BoxRef& list) {
   Rewrite rewrite{.tempName = tempName, .written = {}, .read = {}};
   MarkMission(marking, missionName, rewrite);
   if (marking.Failed()) {
-    static_cast<void>(dos::EraseOwnFile(rewrite.tempName, &rewrite.written));
+    // A write that failed leaves no stamp to tell the file by: it is the one made a moment ago.
+    static_cast<void>(dos::EraseOwnFile(rewrite.tempName));
     ShowProcessingError(fileName);
     return ListResult::RefreshList;
   }

@@ -152,9 +152,10 @@ void StartNewRun(const std::string& restoring) {
   Run() = RunState{.folders = {}, .restoring = restoring, .files = {}};
 }
 
-void KeepLastRuns() {
-  const RunState& run = Run();
-  for (const auto& [key, folder] : run.folders) Prune(folder.backupFolder, {LastComponent(folder.path), run.restoring});
+void KeepLastRuns(const std::string& folderPath) {
+  std::vector<std::string> keep{Run().restoring};
+  for (const auto& [key, folder] : Run().folders) keep.push_back(LastComponent(folder.path));
+  Prune(folderPath, keep);
 }
 
 }  // namespace backups

@@ -28,9 +28,9 @@ namespace backups {
 [[nodiscard]] std::string BackupPlace(const std::string& dosName);
 
 // The next backup begins a new run, as in a new process. A restore names the run it puts back:
-// that run is spared, and the keeping of the last runs waits for KeepLastRuns, so that a restore
-// that fails pushes no run out.
+// that run is spared, and the keeping of the last runs waits for KeepLastRuns on the backup
+// folder (its host path), so that a restore that fails pushes no run out.
 void StartNewRun(const std::string& restoring = {});
-void KeepLastRuns();
+void KeepLastRuns(const std::string& folderPath);
 
 }  // namespace backups

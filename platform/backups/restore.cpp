@@ -191,7 +191,7 @@ RestoreReport RestoreRun(const std::string& gameDir, const std::string& run) {
     const bool there = std::ranges::any_of(entries, [&](const RunEntry& e) { return e.name == line.name; });
     if (line.kept && !there) Fail(report, Shown(line.name) + " not restored: its copy is missing");
   }
-  if (report.failures == 0) KeepLastRuns();
+  if (report.failures == 0) KeepLastRuns(folder);
   return report;
 }
 

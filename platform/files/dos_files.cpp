@@ -96,10 +96,7 @@ void File::Take(HostFile file, std::string_view dosName, bool writable) {
 
 int File::Release() {
   if (!IsOpen()) return kOk;
-  int flushed = Flush();
-  // What was written is part of which file this is: another file of the same size and time under
-  // the name is as unlikely as it is harmless.
-  if (flushed == kOk && writable_) flushed = StampOpenHostFile(file_, stamp_);
+  const int flushed = Flush();
   const int closed = CloseHostFile(file_);
   file_ = kNoHostFile;
   name_.clear();
@@ -141,7 +138,8 @@ int File::WriteBlock(const void* data, std::size_t count) {
   if (const int error = TakeFault(FileOp::Write, name_); error != kOk) return error;
   if (const int error = Flush(); error != kOk) return error;
   if (const int error = DropReadAhead(); error != kOk) return error;
-  return WriteHost(file_, data, count);
+  if (const int error = WriteHost(file_, data, count); error != kOk) return error;
+  return NoteWritten();
 }
 
 // A failed flush loses what it held, as a short write would have.
@@ -149,8 +147,13 @@ int File::Flush() {
   if (writeBuffer_.empty()) return kOk;
   const int error = WriteHost(file_, writeBuffer_.data(), writeBuffer_.size());
   writeBuffer_.clear();
-  return error;
+  return error == kOk ? NoteWritten() : error;
 }
+
+// What was written is part of which file this is: the stamp a replace or an erase compares is
+// the one of the file as the program left it, size and time included, so that another
+// program's file put under the name since is told apart even where it got the same inode.
+int File::NoteWritten() { return StampOpenHostFile(file_, stamp_); }
 
 // Text input reads ahead; before the file is used any other way its position goes back to the
 // first byte no line has taken yet.
@@ -196,11 +199,15 @@ int WriteWholeFile(std::string_view dosName, std::string_view tempName, std::str
   error = temp.WriteBlock(bytes.data(), bytes.size());
   const int closed = temp.Close();
   if (error == kOk) error = closed;
-  const ReplaceGuard guard{.written = temp.Stamp(), .read = std::nullopt, .inPlace = true};
-  if (error == kOk) error = ReplaceGuarded(madeName, dosName, guard).error;
   // The temporary file is the program's own, read-only or not; what its erase reports changes
-  // nothing of the failure already in hand.
-  if (error != kOk) static_cast<void>(EraseOwnFile(madeName, &guard.written.value()));
+  // nothing of the failure already in hand. A write that failed leaves no stamp to tell it by.
+  if (error != kOk) {
+    static_cast<void>(EraseOwnFile(madeName));
+    return error;
+  }
+  const ReplaceGuard guard{.written = temp.Stamp(), .read = std::nullopt, .inPlace = true};
+  error = ReplaceGuarded(madeName, dosName, guard).error;
+  if (error != kOk) static_cast<void>(EraseOwnFile(madeName, &temp.Stamp()));
   return error;
 }
 
@@ -209,7 +216,7 @@ int EraseOwnFile(std::string_view dosName, const FileStamp* own) {
   HostEntry entry;
   if (const int error = MapExisting(dosName, hostPath, entry); error != kOk) return error;
   if (entry.directory) return kAccessDenied;
-  if (FileStamp now; own != nullptr && (StampHostFile(hostPath, now) != kOk || !now.SameFile(*own))) {
+  if (FileStamp now; own != nullptr && (StampHostFile(hostPath, now) != kOk || now != *own)) {
     return kSharingViolation;
   }
   ForgetListings();

@@ -68,7 +68,7 @@ class File {
   [[nodiscard]] bool IsOpen() const { return file_ != kNoHostFile; }
   // The DOS name it was opened with; empty while it is closed.
   [[nodiscard]] const std::string& Name() const { return name_; }
-  // Which file it is, and its size and time as it was opened.
+  // Which file it is, and its size and time as it was opened or last written.
   [[nodiscard]] const FileStamp& Stamp() const { return stamp_; }
 
  private:
@@ -102,6 +102,7 @@ class File {
   [[nodiscard]] int ReadText(std::string& line, std::size_t limit);
   [[nodiscard]] int DropReadAhead();
   [[nodiscard]] int Flush();
+  [[nodiscard]] int NoteWritten();
 };
 
 // What File::Create does, for a caller that writes the file on the host itself: the name of the
@@ -153,9 +154,9 @@ struct ReplaceResult {
 // old file or the new one and never a part of either. The first failure; none leaves the
 // temporary file behind.
 [[nodiscard]] int WriteWholeFile(std::string_view dosName, std::string_view tempName, std::string_view bytes);
-// A temporary or work file of the program's own goes, read-only or not. Given the stamp its
-// Create made, only while it is still that file: another program's file put under the name since
-// stays (32). 2 when nothing is there.
+// A temporary or work file of the program's own goes, read-only or not. Given its stamp as the
+// program left it, only while it is still that file: another program's file put under the name
+// since stays (32). 2 when nothing is there.
 [[nodiscard]] int EraseOwnFile(std::string_view dosName, const FileStamp* own = nullptr);
 
 // Find first / find next. Only attribute 0x20 (archive, i.e. regular files) is searched for.
@@ -217,9 +218,9 @@ void CutOffAtHostCall(int nth);
 // The nth call of that kind from now, on a path that contains pathContains ("" any; a call on an
 // open file has none), fails with error before it is made, as the host would have failed it.
 void FailHostCall(HostCall call, int nth, int error, std::string_view pathContains = {});
-// Before the next call of that kind on a path that contains pathContains, action runs once: what
-// another program does at that moment.
-void AtHostCall(HostCall call, std::string_view pathContains, std::function<void()> action);
+// Before the nth call of that kind from now on a path that contains pathContains, action runs
+// once: what another program does at that moment.
+void AtHostCall(HostCall call, int nth, std::string_view pathContains, std::function<void()> action);
 // The host calls made since the watch was last cleared.
 [[nodiscard]] int HostCallsMade();
 // Each host call from now on is also noted at the end of notes; nullptr stops it.

@@ -23,6 +23,7 @@ struct CallFailure {
 
 struct CallAction {
   HostCall call;
+  int callsLeft;  // its own call included
   std::string pathContains;
   std::function<void()> action;
 };
@@ -52,8 +53,8 @@ void FailHostCall(HostCall call, int nth, int error, std::string_view pathContai
   watch.failures.push_back({call, std::max(nth, 1), error, std::string(pathContains)});
 }
 
-void AtHostCall(HostCall call, std::string_view pathContains, std::function<void()> action) {
-  watch.actions.push_back({call, std::string(pathContains), std::move(action)});
+void AtHostCall(HostCall call, int nth, std::string_view pathContains, std::function<void()> action) {
+  watch.actions.push_back({call, std::max(nth, 1), std::string(pathContains), std::move(action)});
 }
 
 int HostCallsMade() { return watch.made; }
@@ -68,8 +69,8 @@ int NoteHostCall(HostCall call, std::string_view path) {
   // Nothing is flushed, closed or unwound: the files are left as the calls so far left them.
   if (watch.made == watch.cutOffAt) std::_Exit(kCutOffExit);
   if (watch.notes != nullptr) watch.notes->push_back({call, std::string(path)});
-  const auto action = std::ranges::find_if(watch.actions, [&](const CallAction& a) {
-    return a.call == call && Concerns(path, a.pathContains);
+  const auto action = std::ranges::find_if(watch.actions, [&](CallAction& a) {
+    return a.call == call && Concerns(path, a.pathContains) && --a.callsLeft == 0;
   });
   if (action != watch.actions.end()) {
     // Taken off first: what the action does on the host is not another call it waits for.

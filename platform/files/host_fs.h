@@ -21,8 +21,6 @@ struct FileStamp {
   std::uint64_t size = 0;
   std::int64_t modified = 0;  // nanoseconds since 1970
   bool operator==(const FileStamp&) const = default;
-  // The same file, whatever has been written into it since.
-  [[nodiscard]] bool SameFile(const FileStamp& other) const { return device == other.device && file == other.file; }
 };
 
 // What the layer needs to know of a host directory entry before it makes any host call on it.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "support/environment.h"
+#include "support/host_probe.h"
+#include "support/scratch_dir.h"
 #include "tests/app/app_fixture.h"
 
 namespace test {
@@ -45,6 +47,25 @@ TEST_F(AppTest, PlayAndReadmeWriteTheHandOffAndEndWith200) {
     EXPECT_FALSE(run.console.shownVideo.blinkOff);
     EXPECT_EQ(Dissolves(run), 0);
     EXPECT_EQ(run.console.pauses.back(), 200);
+  }
+}
+
+// A game directory made elsewhere may hold a link under the name of a work file of the
+// program's; the settings and the hand-off go past it, and what it leads to stays as it was.
+TEST_F(AppTest, TheSettingsAndTheHandOffNeverGoThroughALinkAtTheirWorkFiles) {
+  const support::ScratchDir outside(support::ScratchDir::Enter::No, "outside");
+  for (const char* work : {"VAZIZIR.D~~", "VAZIZIR0.B~~"}) {
+    SCOPED_TRACE(work);
+    dir.Clear();
+    outside.Write("victim", "the user's");
+    if (!support::MakeSymbolicLink(outside.Path("victim"), dir.Path(work))) GTEST_SKIP() << "no links on this host";
+    HeadlessRun run({kMarker, "/I"});
+    run.Keys({key::Down, key::Down, key::Enter});
+    EXPECT_EQ(run.Go(), 200);
+    EXPECT_EQ(dir.Read("VAZIZIR0.BAT"), kPlayFile);
+    EXPECT_EQ(dir.Read("VAZIZIR.DAT"), SettingsBytes("---", "*", 4, false));
+    EXPECT_EQ(outside.Read("victim"), "the user's");
+    EXPECT_TRUE(dir.Exists(work));
   }
 }
 

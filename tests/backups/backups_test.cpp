@@ -170,4 +170,121 @@ TEST_F(BackupsTest, TheRunBeingRestoredIsNotPushedOut) {
   EXPECT_EQ(runs.at(1), "20000101-000012");
 }
 
+// The record beside the copies says, in words a user reads, what the run did to each file, and
+// what was kept of it; no search lists it, and it is no copy to put back.
+TEST_F(BackupsTest, TheRecordTellsWhatTheRunDidToEachFile) {
+  game.Write("abc.m", "mission");
+  ASSERT_EQ(backups::BackUp("ABC.M", "aircraft changed to F-16"), dos::kOk);
+  ASSERT_EQ(backups::BackUp("ABC.MT", "default briefing written"), dos::kOk);
+  ASSERT_EQ(backups::BackUp("ABC.M", "aircraft changed to Su-27"), dos::kOk);
+  const std::vector<backups::BackupRun> runs = backups::ListRuns("");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].files, Strings{"abc.m"});
+  const std::string record = game.Read("VZBACKUP/" + runs[0].name + "/WHAT-WAS-DONE.TXT");
+  EXPECT_EQ(record.substr(record.find('\n') + 1),
+            "abc.m  aircraft changed to F-16  (kept: 7 bytes, CRC-32 9067F23C)\r\n"
+            "ABC.MT  default briefing written  (none before)\r\n"
+            "abc.m  aircraft changed to Su-27\r\n");
+  ASSERT_EQ(runs[0].record.lines.size(), 3u);
+  EXPECT_EQ(runs[0].record.lines[0].kept->size, 7u);
+  EXPECT_TRUE(runs[0].record.lines[1].noneBefore);
+  dos::SearchRec found;
+  EXPECT_EQ(dos::FindFirst("VZBACKUP\\" + runs[0].name + "\\*.*", dos::kArchive, found), dos::kOk);
+  EXPECT_EQ(found.name, "ABC.M");
+  EXPECT_EQ(dos::FindNext(found), dos::kNoMoreFiles);
+}
+
+// A copy that is not what the run kept (cut short by a crash, or changed since) is not put back;
+// the other files are, and the restore says it failed.
+TEST_F(BackupsTest, ARestoreRefusesACopyThatIsNotWhatWasKept) {
+  game.Write("A.M", "a before");
+  game.Write("B.M", "b before");
+  ASSERT_EQ(backups::BackUp("A.M", "changed"), dos::kOk);
+  ASSERT_EQ(backups::BackUp("B.M", "changed"), dos::kOk);
+  const std::string run = RunNames().at(0);
+  game.Write("A.M", "a after");
+  game.Write("B.M", "b after");
+  game.Write("VZBACKUP/" + run + "/A.M", "");
+  const backups::RestoreReport report = backups::RestoreRun("", run);
+  EXPECT_EQ(report.lines, (Strings{"A.M not restored: its copy (0 bytes, CRC-32 00000000) is not what the run's record "
+                                   "says was kept (8 bytes, CRC-32 DF27BADD)",
+                                   "B.M restored"}));
+  EXPECT_EQ(report.failures, 1);
+  EXPECT_EQ(game.Read("A.M"), "a after");
+  EXPECT_EQ(game.Read("B.M"), "b before");
+  EXPECT_FALSE(game.Exists("__0ZOZED.R~~"));
+}
+
+// A run's folder that cannot be read, or a copy its record names that is not there, is a failure
+// of the restore, not a restore of nothing.
+TEST_F(BackupsTest, ARestoreThatCannotReadItsRunOrFindACopyFails) {
+  game.Write("A.M", "a before");
+  ASSERT_EQ(backups::BackUp("A.M", "changed"), dos::kOk);
+  const std::string run = RunNames().at(0);
+  game.Write("A.M", "a after");
+  dos::FailHostCall(dos::HostCall::List, 1, dos::kAccessDenied, run);
+  backups::RestoreReport report = backups::RestoreRun("", run);
+  EXPECT_EQ(report.lines, Strings{"cannot read VZBACKUP\\" + run + ": access denied"});
+  EXPECT_EQ(report.failures, 1);
+  game.Remove("VZBACKUP/" + run + "/A.M");
+  report = backups::RestoreRun("", run);
+  EXPECT_EQ(report.lines, Strings{"A.M not restored: its copy is missing"});
+  EXPECT_EQ(report.failures, 1);
+  EXPECT_EQ(game.Read("A.M"), "a after");
+}
+
+// The copy of a read-only file is read-only too, and so is the restore's temporary file made of
+// it: it goes all the same when the file cannot be put back.
+TEST_F(BackupsTest, ARestoresTemporaryFileNeverOutlivesIt) {
+  game.Write("A.M", "a before");
+  game.MakeReadOnly("A.M");
+  ASSERT_EQ(backups::BackUp("A.M", "changed"), dos::kOk);
+  const backups::RestoreReport report = backups::RestoreRun("", RunNames().at(0));
+  EXPECT_EQ(report.lines, Strings{"A.M not restored: access denied"});
+  EXPECT_EQ(game.Names(), (Strings{"A.M", "VZBACKUP"}));
+}
+
+// With twenty runs kept, a restore that fails keeps its own run (it holds what the restore may
+// have replaced) and pushes none out; one that succeeds (bringing back a deleted file, with
+// nothing to back up) keeps the last twenty.
+TEST_F(BackupsTest, AFailedRestorePushesNoRunOut) {
+  MakeRuns(20);
+  game.Write("OLD.M", "now");
+  game.MakeReadOnly("OLD.M");
+  EXPECT_EQ(backups::RestoreRun("", "20000101-000015").failures, 1);
+  Strings runs = RunNames();
+  EXPECT_EQ(runs.size(), 21u);
+  EXPECT_EQ(runs.front(), "20000101-000010");
+  game.Remove("OLD.M");
+  EXPECT_EQ(backups::RestoreRun("", "20000101-000015").failures, 0);
+  runs = RunNames();
+  EXPECT_EQ(runs.size(), 20u);
+  EXPECT_EQ(runs.front(), "20000101-000011");
+  EXPECT_EQ(game.Read("OLD.M"), "old 5");
+}
+
+// A copy cut short (a full disk part way, its sync refused) leaves nothing in the run but the
+// record: no copy under its name, no unfinished one.
+TEST_F(BackupsTest, ACopyCutShortLeavesNoPartialCopy) {
+  game.Write("BIG.M", std::string(200'000, 'x'));
+  const struct {
+    dos::HostCall call;
+    int nth;
+  } cuts[] = {{dos::HostCall::Write, 2}, {dos::HostCall::Sync, 1}, {dos::HostCall::Rename, 1}};
+  for (const auto& cut : cuts) {
+    SCOPED_TRACE(static_cast<int>(cut.call));
+    game.Remove("VZBACKUP");
+    game.Clear();
+    game.Write("BIG.M", std::string(200'000, 'x'));
+    backups::StartNewRun();
+    dos::FailHostCall(cut.call, cut.nth, dos::kDiskWriteError);
+    EXPECT_EQ(backups::BackUp("BIG.M", "changed"), dos::kDiskWriteError);
+    dos::ClearFaults();
+    const Strings runs = RunNames();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(game.Names("VZBACKUP/" + runs[0]), Strings{"WHAT-WAS-DONE.TXT"});
+    EXPECT_TRUE(backups::RestoreRun("", runs[0]).lines.empty());
+  }
+}
+
 }  // namespace

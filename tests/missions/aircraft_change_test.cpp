@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -254,6 +256,53 @@ TEST_F(AircraftChangeTest, FileFailureLeavesTheMissionFileIntact) {
       EXPECT_FALSE(Shows(14, "Please wait"));
     }
     EXPECT_EQ(dir.Read("ABC.M"), mission);
+  }
+}
+
+// Another program at work in the game directory while the mission is rewritten, between the
+// rewrite's read and its replace: it puts its own mission's text under the temporary name, or
+// erases or changes the mission. No mission gets another's text, an erased one stays erased,
+// another's change stands, and its temporary file is its own.
+TEST_F(AircraftChangeTest, AnotherProgramsWorkIsNeverLostUnderTheRewrite) {
+  const std::string mission = test::PlayerMission("F16");
+  const std::string theirs = test::PlayerMission("SU27");
+  struct Row {
+    const char* what;
+    std::function<void(const support::ScratchDir&)> meanwhile;
+    std::optional<std::string> after;  // ABC.M afterwards
+    std::optional<std::string> temp;   // the temporary file afterwards
+  };
+  const Row rows[] = {
+      {"its own text under the temporary name",
+       [&theirs](const support::ScratchDir&) {
+         dos::File file;
+         ASSERT_EQ(file.Create(kTemp), dos::kOk);
+         ASSERT_EQ(file.WriteBlock(theirs.data(), theirs.size()), dos::kOk);
+         ASSERT_EQ(file.Close(), dos::kOk);
+       },
+       mission, theirs},
+      {"the mission erased", [](const support::ScratchDir& d) { d.Remove("ABC.M"); }, std::nullopt, std::nullopt},
+      {"the mission changed", [&theirs](const support::ScratchDir& d) { d.Write("ABC.M", theirs); }, theirs, std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    dir.Clear();
+    dir.Write("ABC.M", mission);
+    // The temporary file is opened a second time when the replace makes it ready to take the
+    // mission's name: the moment just before the replace looks at both files.
+    const support::ScratchDir& d = dir;
+    dos::AtHostCall(dos::HostCall::Open, 2, kTemp, [&] { row.meanwhile(d); });
+    Run(Choose(kYak141));
+    dos::ClearFaults();
+    EXPECT_EQ(ReportAt(kFailedColumn, kFailed.size()), kFailed);
+    EXPECT_EQ(dir.Exists("ABC.M"), row.after.has_value());
+    if (row.after) {
+      EXPECT_EQ(dir.Read("ABC.M"), *row.after);
+    }
+    EXPECT_EQ(dir.Exists(kTemp), row.temp.has_value());
+    if (row.temp) {
+      EXPECT_EQ(dir.Read(kTemp), *row.temp);
+    }
   }
 }
 
