@@ -28,35 +28,6 @@ struct Fault {
   int error;
 };
 
-// Arms the fault the moment the last scripted key has been handed over, before the program
-// reads it. The program waits again only once its report is on the screen: at that wait the
-// screen is the report the user reads, and only then come the keys that close it.
-class ArmingConsole : public dos::HeadlessConsole {
- public:
-  ArmingConsole(std::optional<Fault> fault, std::vector<dos::ScriptKey> afterReport)
-      : fault_(fault), afterReport_(std::move(afterReport)) {}
-
-  std::vector<std::string> reportScreen;
-
-  void PumpInput(dos::InputWait wait) override {
-    if (armed_ && wait == dos::InputWait::kUntilInput && ++waitsSinceArmed_ == 1) {
-      for (int row = 1; row <= dos::kScreenRows; ++row) reportScreen.push_back(ShownRow(row));
-      TypeEach(afterReport_);
-    }
-    HeadlessConsole::PumpInput(wait);
-    if (!armed_ && ScriptDone()) {
-      armed_ = true;
-      if (fault_) dos::InjectFault(fault_->op, fault_->nth, fault_->error);
-    }
-  }
-
- private:
-  std::optional<Fault> fault_;
-  std::vector<dos::ScriptKey> afterReport_;
-  bool armed_ = false;
-  int waitsSinceArmed_ = 0;
-};
-
 // Written out here rather than taken from the program, so a wrong meaning shows.
 std::string Meaning(int error) {
   switch (error) {
@@ -118,25 +89,6 @@ const char* OpName(dos::FileOp op) {
   return "?";
 }
 
-// Every file under the directory by its path from there; a backup run's folder, named by the
-// time of the run, is called "RUN".
-Files Snapshot(const std::string& path) {
-  Files files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
-    if (!entry.is_regular_file()) continue;
-    std::string name;
-    for (const auto& part : std::filesystem::relative(entry.path(), path)) {
-      if (!name.empty()) name += '/';
-      name += backups::IsRunName(part.string()) ? "RUN" : part.string();
-    }
-    std::string bytes = support::ReadBytes(entry.path()).value_or("");
-    // The heading names the run by its time.
-    if (entry.path().filename() == backups::kRecordName) bytes = bytes.substr(std::min(bytes.size(), bytes.find('\n') + 1));
-    files[name] = std::move(bytes);
-  }
-  return files;
-}
-
 // Byte for byte, and no file missing or left over, a temporary file least of all.
 void ExpectFiles(Files found, const Outcome& expected) {
   for (const auto& [name, bytes] : expected.files) {
@@ -190,7 +142,11 @@ void RunCase(const Scenario& scenario, std::optional<Fault> fault, const Outcome
   dos::ClearFaults();
   support::ScratchDir dir;
   for (const auto& [name, bytes] : scenario.before) dir.Write(name, bytes);
-  ArmingConsole console(fault, scenario.afterReport);
+  ArmingConsole console(
+      [fault] {
+        if (fault) dos::InjectFault(fault->op, fault->nth, fault->error);
+      },
+      scenario.afterReport);
   console.TypeEach(scenario.keys);
   const int code = support::RunWholeProgram(console, scenario.arguments);
   // A fault within the count must have met its call, and one past it none: the counts are
@@ -250,6 +206,38 @@ void RunCase(const Scenario& scenario, std::optional<Fault> fault, const Outcome
 }
 
 }  // namespace
+
+ArmingConsole::ArmingConsole(std::function<void()> arm, std::vector<dos::ScriptKey> afterReport)
+    : arm_(std::move(arm)), afterReport_(std::move(afterReport)) {}
+
+void ArmingConsole::PumpInput(dos::InputWait wait) {
+  if (armed_ && wait == dos::InputWait::kUntilInput && ++waitsSinceArmed_ == 1) {
+    for (int row = 1; row <= dos::kScreenRows; ++row) reportScreen.push_back(ShownRow(row));
+    TypeEach(afterReport_);
+  }
+  HeadlessConsole::PumpInput(wait);
+  if (!armed_ && ScriptDone()) {
+    armed_ = true;
+    arm_();
+  }
+}
+
+Files Snapshot(const std::string& path) {
+  Files files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
+    if (!entry.is_regular_file()) continue;
+    std::string name;
+    for (const auto& part : std::filesystem::relative(entry.path(), path)) {
+      if (!name.empty()) name += '/';
+      name += backups::IsRunName(part.string()) ? "RUN" : part.string();
+    }
+    std::string bytes = support::ReadBytes(entry.path()).value_or("");
+    // The heading names the run by its time.
+    if (entry.path().filename() == backups::kRecordName) bytes = bytes.substr(std::min(bytes.size(), bytes.find('\n') + 1));
+    files[name] = std::move(bytes);
+  }
+  return files;
+}
 
 Files WithBackups(Files files, const std::vector<Change>& changes) {
   std::string record;

@@ -21,6 +21,29 @@ namespace faults {
 // A whole scratch directory: file name, bytes.
 using Files = std::map<std::string, std::string>;
 
+// Every file under the directory by its path from there, '/' between folders; a backup run's
+// folder, named by the time of the run, is called "RUN", and its record comes without the
+// heading that names the run.
+Files Snapshot(const std::string& path);
+
+// Arms what arm arms the moment the last scripted key has been handed over, before the program
+// reads it. The program waits again only once its report is on the screen: at that wait the
+// screen is the report the user reads, and only then come the keys that close it.
+class ArmingConsole : public dos::HeadlessConsole {
+ public:
+  ArmingConsole(std::function<void()> arm, std::vector<dos::ScriptKey> afterReport);
+
+  std::vector<std::string> reportScreen;
+
+  void PumpInput(dos::InputWait wait) override;
+
+ private:
+  std::function<void()> arm_;
+  std::vector<dos::ScriptKey> afterReport_;
+  bool armed_ = false;
+  int waitsSinceArmed_ = 0;
+};
+
 // A change the run's record tells of: of the file name, what was done, and whether a copy of the
 // file was kept (false: it was not there before).
 struct Change {
