@@ -24,6 +24,10 @@ void MakeUnlistedFile(const std::string& path);
 // false, and nothing made, on one where not.
 [[nodiscard]] bool MakeSymbolicLink(const std::string& to, const std::string& path);
 
+// A second name for the file at to, on a host whose replace keeps a file's other names by
+// writing it over in place (POSIX); false, and nothing made, on one that does not.
+[[nodiscard]] bool MakeHardLink(const std::string& to, const std::string& path);
+
 // A FIFO and a symbolic link to a device under the two paths, on a host that has them (POSIX);
 // false, and nothing made, on one that has not.
 [[nodiscard]] bool MakeOddKinds(const std::string& fifo, const std::string& device);

@@ -34,6 +34,11 @@ bool MakeSymbolicLink(const std::string& to, const std::string& path) {
   return true;
 }
 
+bool MakeHardLink(const std::string& to, const std::string& path) {
+  if (link(to.c_str(), path.c_str()) != 0) throw std::runtime_error("link " + path);
+  return true;
+}
+
 bool MakeOddKinds(const std::string& fifo, const std::string& device) {
   return MakeFifo(fifo) && MakeSymbolicLink("/dev/zero", device);
 }

@@ -22,6 +22,8 @@ void MakeUnlistedFile(const std::string& path) {
 
 bool MakeFifo(const std::string& /*path*/) { return false; }
 
+bool MakeHardLink(const std::string& /*to*/, const std::string& /*path*/) { return false; }
+
 bool IsFifo(const std::string& /*path*/) { return false; }
 
 bool MakeSymbolicLink(const std::string& /*to*/, const std::string& /*path*/) { return false; }

@@ -502,3 +502,28 @@ TEST_F(CompanionTest, RestoreListsTheBackupsAndPutsARunBack) {
   EXPECT_EQ(dir.Read("abc.m"), "before");
   EXPECT_TRUE(MainRuns().empty());
 }
+
+// The runs as the program keeps them, with the record of what each did; a restore that leaves a
+// file as it was says why and ends with 1.
+TEST_F(CompanionTest, TheListTellsWhatEachRunDidAndAFailedRestoreEndsWith1) {
+  dir.MakeDir("VZBACKUP/20250102-030405");
+  dir.Write("VZBACKUP/20250102-030405/abc.m", "before");
+  dir.Write("VZBACKUP/20250102-030405/WHAT-WAS-DONE.TXT",
+            "# vazizir, backup run 20250102-030405\r\n"
+            "abc.m  aircraft changed to F-16  (kept: 6 bytes, CRC-32 D83B5DAE)\r\n"
+            "ABC.MT  default briefing written  (none before)\r\n");
+  dir.Write("abc.m", "after");
+  const auto list = Launch({"--restore"});
+  EXPECT_EQ(list.status, 0);
+  EXPECT_EQ(list.out, "Backups in VZBACKUP, oldest first:\n"
+                      "  20250102-030405\n"
+                      "    abc.m  aircraft changed to F-16\n"
+                      "    ABC.MT  default briefing written  (none before)\n"
+                      "vazizir --restore RUN puts the files of a run back.\n");
+  dir.Write("VZBACKUP/20250102-030405/abc.m", "befor");
+  const auto restore = Launch({"--restore", "20250102-030405"});
+  EXPECT_EQ(restore.status, 1);
+  EXPECT_EQ(restore.out, "abc.m not restored: its copy (5 bytes, CRC-32 391C04EB) is not what the run's record says "
+                         "was kept (6 bytes, CRC-32 D83B5DAE)\n");
+  EXPECT_EQ(dir.Read("abc.m"), "after");
+}

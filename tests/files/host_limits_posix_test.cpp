@@ -7,9 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "platform/files/dos_files.h"
+#include "platform/files/host_fs.h"
 #include "support/environment.h"
 #include "tests/files/files_fixture.h"
 
@@ -60,6 +63,22 @@ TEST_F(HostLimitsTest, TooManyOpenFilesIsError4) {
   EXPECT_EQ(openError, dos::kTooManyOpenFiles);
   EXPECT_EQ(createError, dos::kTooManyOpenFiles);
   EXPECT_EQ(searchError, dos::kTooManyOpenFiles);
+}
+
+// What the host says happened, in the DOS number that says it: a full disk is not a refusal,
+// nor is a device's failure, a read-only file system or a busy file.
+TEST(HostErrorsTest, AreTheDosNumbersThatSayWhatHappened) {
+  const struct {
+    int host;
+    int dos;
+  } rows[] = {
+      {ENOENT, dos::kFileNotFound},   {ENOTDIR, dos::kPathNotFound},     {EMFILE, dos::kTooManyOpenFiles},
+      {ENFILE, dos::kTooManyOpenFiles}, {EACCES, dos::kAccessDenied},  {EPERM, dos::kAccessDenied},
+      {EROFS, dos::kWriteProtected},  {EIO, dos::kGeneralFailure},       {EBUSY, dos::kSharingViolation},
+      {ETXTBSY, dos::kSharingViolation}, {ENOSPC, dos::kDiskWriteError}, {EDQUOT, dos::kDiskWriteError},
+      {EFBIG, dos::kDiskWriteError},
+  };
+  for (const auto& row : rows) EXPECT_EQ(dos::HostFailure(row.host), row.dos) << std::strerror(row.host);
 }
 
 }  // namespace

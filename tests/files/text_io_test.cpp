@@ -152,6 +152,27 @@ TEST_F(TextIoTest, BufferedLinesKeepTheirPlace) {
   EXPECT_TRUE(scratch().Read("OUT.TXT") == "A\r\nD\r\n" + longLine.substr(2) + "\r\nC\r\n");
 }
 
+// A read that fails at the end of the file, after every line has come, is an error to the line
+// that asks next and to every read after it: never one more empty line, nor the end.
+TEST_F(TextIoTest, AReadThatFailsAtTheEndIsAnErrorAndNoEmptyLine) {
+  scratch().Write("T.TXT", "a\r\nb\r\n");
+  dos::File file;
+  ASSERT_EQ(file.OpenText("T.TXT"), dos::kOk);
+  dos::FailHostCall(dos::HostCall::Read, 2, dos::kReadFault);
+  Lines lines;
+  int error = dos::kOk;
+  while (!file.AtEnd() && error == dos::kOk && lines.size() < 5) {
+    std::string line;
+    error = file.ReadLine(line);
+    if (error == dos::kOk) lines.push_back(line);
+  }
+  EXPECT_EQ(lines, (Lines{"a", "b"}));
+  EXPECT_EQ(error, dos::kReadFault);
+  std::string rest;
+  EXPECT_EQ(file.ReadRest(rest), dos::kReadFault);
+  EXPECT_EQ(file.Close(), dos::kOk);
+}
+
 TEST_F(TextIoTest, ATextFileOpenedForReadingTakesNoLines) {
   scratch().Write("RO.TXT", "A\r\n");
   scratch().MakeReadOnly("RO.TXT");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/files/dos_files.h"
+#include "support/host_probe.h"
 #include "tests/missions/mission_fixture.h"
 
 namespace {
@@ -303,6 +304,51 @@ TEST_F(AircraftChangeTest, AnotherProgramsWorkIsNeverLostUnderTheRewrite) {
     if (row.temp) {
       EXPECT_EQ(dir.Read(kTemp), *row.temp);
     }
+  }
+}
+
+// A mission with another name elsewhere keeps it: its text is written over in place, which a
+// failure part way can leave damaged. The box says so and where the backup is; before the first
+// byte goes over, the backup is read again, and one that is not whole stops the change.
+TEST_F(AircraftChangeTest, AWriteInPlaceIsMadeOnlyOverAWholeBackupAndAFailureSaysWhereItIs) {
+  const support::ScratchDir elsewhere(support::ScratchDir::Enter::No, "elsewhere");
+  const std::string mission = test::PlayerMission("F16");
+  struct Row {
+    const char* what;
+    std::function<void()> arm;
+    std::vector<std::string> box;  // the box's rows from row 11, from column 34
+    bool written;                  // the change went over the mission's text
+  };
+  const Row rows[] = {
+      {"the write fails part way",
+       [] { dos::FailHostCall(dos::HostCall::Truncate, 1, dos::kGeneralFailure, "ABC.M"); },
+       {kFailed, " The file may be damaged: its backup is in VZBACKUP\\"}, true},
+      {"the backup is no longer whole",
+       [this] {
+         // Just before the backup is read again, something cuts it short.
+         dos::AtHostCall(dos::HostCall::Open, 1, "/ABC.M", [this] {
+           const std::string run = dir.Names("VZBACKUP").at(0);
+           dir.Write("VZBACKUP/" + run + "/ABC.M", "cut");
+         });
+       },
+       {" Error processing VZBACKUP\\ABC.M  "}, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    dir.Clear();
+    elsewhere.Clear();
+    dir.Write("ABC.M", mission);
+    if (!support::MakeHardLink(dir.Path("ABC.M"), elsewhere.Path("abc.m"))) GTEST_SKIP() << "no replace in place here";
+    row.arm();
+    Run(Choose(kYak141));
+    dos::ClearFaults();
+    // The box moves left to make room for its second line.
+    for (std::size_t i = 0; i < row.box.size(); ++i) {
+      EXPECT_TRUE(Shows(11 + static_cast<int>(i), row.box[i])) << row.box[i];
+    }
+    EXPECT_EQ(dir.Read("ABC.M") != mission, row.written);
+    EXPECT_EQ(elsewhere.Read("abc.m"), dir.Read("ABC.M"));
+    EXPECT_FALSE(dir.Exists(kTemp));
   }
 }
 
