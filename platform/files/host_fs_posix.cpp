@@ -81,10 +81,10 @@ FileStamp StampOf(const struct stat& info) {
           static_cast<std::uint64_t>(info.st_size), ModifiedNs(info)};
 }
 
-int StatFailure(int error) {
-  if (error == ENOENT) return kFileNotFound;
-  if (error == ENOTDIR) return kPathNotFound;
-  return HostFailure(error);
+// stat(), or lstat() where a link is not to be followed.
+int LookAt(const std::string& path, bool follow, struct stat& info) {
+  if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
+  return (follow ? stat(path.c_str(), &info) : lstat(path.c_str(), &info)) == 0 ? kOk : HostFailure(errno);
 }
 
 }  // namespace
@@ -104,25 +104,22 @@ int HostFailure(int error) {
 }
 
 int StatHost(const std::string& path, HostEntry& entry) {
-  if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   struct stat info {};
-  if (stat(path.c_str(), &info) != 0) return StatFailure(errno);
+  if (const int error = LookAt(path, true, info); error != kOk) return error;
   entry = EntryOf(info);
   return kOk;
 }
 
 int LookHostEntry(const std::string& path, HostEntry& entry) {
-  if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   struct stat info {};
-  if (lstat(path.c_str(), &info) != 0) return StatFailure(errno);
+  if (const int error = LookAt(path, false, info); error != kOk) return error;
   entry = EntryOf(info);
   return kOk;
 }
 
 int StampHostFile(const std::string& path, FileStamp& stamp) {
-  if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   struct stat info {};
-  if (stat(path.c_str(), &info) != 0) return StatFailure(errno);
+  if (const int error = LookAt(path, true, info); error != kOk) return error;
   stamp = StampOf(info);
   return kOk;
 }
