@@ -81,6 +81,8 @@ std::string_view AsText(const std::uint8_t* data, std::size_t size) {
 
 ScratchDir::ScratchDir() : inside_(ProcessDir().path()) { ProcessDir().Clear(); }
 
+const support::ScratchDir& ScratchDir::dir() const { return ProcessDir(); }
+
 dos::HeadlessConsole& FreshConsole() {
   static std::optional<dos::HeadlessConsole> console;
   console.emplace();

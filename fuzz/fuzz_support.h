@@ -33,6 +33,8 @@ std::string_view AsText(const std::uint8_t* data, std::size_t size);
 class ScratchDir {
  public:
   ScratchDir();
+  // The directory itself, to make files in by their paths from it.
+  [[nodiscard]] const support::ScratchDir& dir() const;
 
  private:
   support::InDirectory inside_;

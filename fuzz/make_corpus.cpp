@@ -153,6 +153,16 @@ Seeds CommandWords() {
           "a\\ b c\\", "x'y z'\"w\"", "vi 'unclosed", "vi \"unclosed\\\"", "$EDITOR ~/x `id` *.m a;b", ""};
 }
 
+// A record, then a copy a piece: its name, a line feed, its bytes.
+Seeds Restore() {
+  const std::string record =
+      "# a run\r\nABC.M  aircraft changed to F-16  (kept: 6 bytes, CRC-32 D83B5DAE)\r\nPLT001.P  deleted\r\n";
+  return {fuzz::JoinPieces({record, "ABC.M\nbefore", "PLT001.P\npilot"}),
+          fuzz::JoinPieces({"", "abc.m\nlower", "..\\..\\OUT.M\nout", "\\tmp\\ABS.M\nabs", "C:X.M\nx", "NUL.M\nn",
+                            "README.TXT\nr", "LONGER-NAME.M\nl", "A.MT\nbriefing"}),
+          fuzz::JoinPieces({"ABC.M  x  (kept: 2 bytes, CRC-32 0000000Z)\r\nABC.M  (none before)", "ABC.M\nab"})};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,7 +174,7 @@ int main(int argc, char** argv) {
       {"mission_lines", MissionLines()}, {"mission_scan", MissionScan()}, {"briefing", Briefing()},
       {"aircraft_change", AircraftChange()}, {"roster_line", RosterLine()}, {"pilot_scan", PilotScan()},
       {"settings", Settings()}, {"key_decoder", KeyDecoder()}, {"text_lines", TextLines()},
-      {"hand_off_lines", HandOffLines()}, {"command_words", CommandWords()}};
+      {"hand_off_lines", HandOffLines()}, {"command_words", CommandWords()}, {"restore", Restore()}};
   for (const auto& [name, seeds] : corpora) {
     const std::filesystem::path dir = std::filesystem::path(argv[1]) / name;
     std::filesystem::create_directories(dir);
