@@ -1,23 +1,29 @@
 #include "launcher/hand_off.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "launcher/commands.h"
 #include "launcher/hand_off_lines.h"
 #include "launcher/host_names.h"
 #include "launcher/notes.h"
+#include "platform/files/dos_error.h"
+#include "platform/files/host_fs.h"
 
 namespace launcher {
 
 namespace {
 
+// The program's own file, never read through a link put under its name.
 bool ReadWhole(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  dos::HostFile file = dos::kNoHostFile;
+  dos::HostEntry opened;
+  if (dos::OpenHostFile(path, dos::HostOpen::kReadOwn, file, opened) != dos::kOk) return false;
+  text.resize(opened.regular ? static_cast<std::size_t>(opened.size) : 0);
+  std::size_t got = 0;
+  const bool read = opened.regular && dos::ReadHost(file, text.data(), text.size(), got) == dos::kOk;
+  text.resize(got);
+  static_cast<void>(dos::CloseHostFile(file));
+  return read;
 }
 
 void CarryOutLine(const std::string& line) {

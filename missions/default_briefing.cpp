@@ -56,7 +56,7 @@ void MarkMission(dos::FirstFailure& steps, const std::string& missionName, Rewri
 int WriteBriefing(const std::string& briefingName, const std::string& tempName, const std::string& missionName) {
   std::string text;
   for (const std::string& line : BriefingTemplate(missionName)) text += line + "\r\n";
-  return dos::WriteWholeFile(briefingName, tempName, text);
+  return dos::WriteWholeFile(briefingName, tempName, text, dos::Whose::Game);
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ void CheckedFile::OpenExisting(std::string_view dosName) {
   if (!Skipped()) Settle(file_.OpenExisting(dosName), dosName);
 }
 
+void CheckedFile::OpenOwn(std::string_view dosName) {
+  if (!Skipped()) Settle(file_.OpenOwn(dosName), dosName);
+}
+
 void CheckedFile::OpenText(std::string_view dosName) {
   if (!Skipped()) Settle(file_.OpenText(dosName), dosName);
 }

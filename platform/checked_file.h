@@ -47,6 +47,7 @@ class CheckedFile {
   explicit CheckedFile(FirstFailure& keeper) : keeper_(&keeper) {}
 
   void OpenExisting(std::string_view dosName);
+  void OpenOwn(std::string_view dosName);
   void OpenText(std::string_view dosName);
   void Create(std::string_view dosName);
   void Seek(std::int64_t offset);

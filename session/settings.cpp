@@ -71,8 +71,9 @@ void LoadSettings() {
   dos::FirstFailure steps;
   {
     dos::CheckedFile file(steps);
-    // Opened for reading and writing like every record file, so a read-only one gives defaults.
-    file.OpenExisting(WorkDir + kSettingsName);
+    // Opened for reading and writing like every record file, so a read-only one gives defaults;
+    // never through a link put in its place.
+    file.OpenOwn(WorkDir + kSettingsName);
     file.ReadBlock(bytes.data(), bytes.size());
     file.Close();
   }
@@ -84,7 +85,7 @@ void SaveSettings() {
   const SettingsBytes bytes = EncodeSettings(Settings);
   const std::string_view record(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   // The report names the settings file, whichever of its steps failed.
-  if (const int error = dos::WriteWholeFile(name, WorkDir + kSettingsTemp, record); error != dos::kOk) {
+  if (const int error = dos::WriteWholeFile(name, WorkDir + kSettingsTemp, record, dos::Whose::Program); error != dos::kOk) {
     dos::FatalIoError(error, name);
   }
 }

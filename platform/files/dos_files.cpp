@@ -22,6 +22,15 @@ int File::OpenExisting(std::string_view dosName) {
   return OpenHost(dosName, hostPath, HostOpen::kReadWrite, kFileNotFound);
 }
 
+int File::OpenOwn(std::string_view dosName) {
+  if (const int error = TakeFault(FileOp::Open, dosName); error != kOk) return error;
+  std::string hostPath;
+  HostEntry entry;
+  if (const int error = FindRegular(dosName, hostPath, entry); error != kOk) return error;
+  if (entry.complete && entry.readOnly) return kAccessDenied;
+  return OpenHost(dosName, hostPath, HostOpen::kReadWriteOwn, kFileNotFound);
+}
+
 int File::OpenText(std::string_view dosName) {
   if (const int error = TakeFault(FileOp::Open, dosName); error != kOk) return error;
   std::string hostPath;
@@ -78,7 +87,7 @@ int File::OpenHost(std::string_view dosName, const std::string& hostPath, HostOp
   HostEntry opened;
   if (const int error = OpenHostFile(hostPath, how, file, opened, &stamp_); error != kOk) return error;
   // An existing file opened for writing that ATTRIB +R has made read-only.
-  const bool refused = opened.regular && opened.readOnly && how == HostOpen::kReadWrite;
+  const bool refused = opened.regular && opened.readOnly && how != HostOpen::kRead;
   if (!opened.regular || refused) {
     static_cast<void>(CloseHostFile(file));
     return opened.regular ? kAccessDenied : notRegular;
@@ -191,7 +200,7 @@ int Rename(std::string_view oldName, std::string_view newName) {
   return RenameHostFile(oldPath, newPath);
 }
 
-int WriteWholeFile(std::string_view dosName, std::string_view tempName, std::string_view bytes) {
+int WriteWholeFile(std::string_view dosName, std::string_view tempName, std::string_view bytes, Whose whose) {
   File temp;
   int error = temp.Create(tempName);
   if (error != kOk) return error;
@@ -205,7 +214,8 @@ int WriteWholeFile(std::string_view dosName, std::string_view tempName, std::str
     static_cast<void>(EraseOwnFile(madeName));
     return error;
   }
-  const ReplaceGuard guard{.written = temp.Stamp(), .read = std::nullopt, .inPlace = true};
+  const ReplaceGuard guard{
+      .written = temp.Stamp(), .read = std::nullopt, .inPlace = true, .throughLinks = whose == Whose::Game};
   error = ReplaceGuarded(madeName, dosName, guard).error;
   if (error != kOk) static_cast<void>(EraseOwnFile(madeName, &temp.Stamp()));
   return error;

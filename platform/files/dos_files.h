@@ -32,6 +32,9 @@ class File {
   // An existing file for reading and writing, the mode of every file read as records or bytes:
   // 2 missing, 3 a directory on the way missing, 5 read-only or a directory.
   [[nodiscard]] int OpenExisting(std::string_view dosName);
+  // The same for a file of the program's own, never through a link that stands under its name
+  // (5 for one).
+  [[nodiscard]] int OpenOwn(std::string_view dosName);
   // A text file for reading only: 2, 3, or 5 for a directory.
   [[nodiscard]] int OpenText(std::string_view dosName);
   // A file of the program's own, a temporary or work file, made for writing: exclusively, never
@@ -140,6 +143,9 @@ struct ReplaceGuard {
   // Whether the target may be written over in place where a rename would lose what it is (its
   // other hard links, its place on another file system).
   bool inPlace = true;
+  // A game file is reached through the symbolic link that leads to it, which stays; a file of the
+  // program's own never is: a link under its name is replaced, and what it leads to stays.
+  bool throughLinks = true;
 };
 struct ReplaceResult {
   int error = kOk;
@@ -153,7 +159,11 @@ struct ReplaceResult {
 // Create makes it), which then takes dosName's place as ReplaceFile puts it, so dosName is the
 // old file or the new one and never a part of either. The first failure; none leaves the
 // temporary file behind.
-[[nodiscard]] int WriteWholeFile(std::string_view dosName, std::string_view tempName, std::string_view bytes);
+// Whose file it is: a game file is written through the link that leads to it, the program's own
+// (the settings, the hand-off file) never, as ReplaceGuard::throughLinks says.
+enum class Whose { Game, Program };
+[[nodiscard]] int WriteWholeFile(std::string_view dosName, std::string_view tempName, std::string_view bytes,
+                                 Whose whose);
 // A temporary or work file of the program's own goes, read-only or not. Given its stamp as the
 // program left it, only while it is still that file: another program's file put under the name
 // since stays (32). 2 when nothing is there.

@@ -161,6 +161,16 @@ int FindNewPlace(std::string_view dosName, std::string& hostPath) {
   return taken && (!entry.regular || entry.readOnly) ? kAccessDenied : kOk;
 }
 
+int FindOwnPlace(std::string_view dosName, std::string& hostPath) {
+  if (const int error = MapName(dosName, hostPath); error != kOk) return error;
+  if (HasWildcard(dosName)) return kPathNotFound;
+  HostEntry entry;
+  const int error = LookHostEntry(hostPath, entry);
+  if (error == kFileNotFound) return kOk;
+  if (error != kOk) return error;
+  return !entry.link && (!entry.regular || entry.readOnly) ? kAccessDenied : kOk;
+}
+
 int MapName(std::string_view dosName, std::string& hostPath) {
   HostEntry entry;
   const int error = MapExisting(dosName, hostPath, entry);

@@ -49,6 +49,9 @@ struct LookupStop {
 // The host path a file is to be made at: 5 when something that may not be replaced is there (a
 // read-only file, a directory, a FIFO or a device).
 [[nodiscard]] int FindNewPlace(std::string_view dosName, std::string& hostPath);
+// The same for a file of the program's own, which a link under its name never leads anywhere: the
+// link is what the new file replaces.
+[[nodiscard]] int FindOwnPlace(std::string_view dosName, std::string& hostPath);
 
 [[nodiscard]] std::string JoinHostPath(const std::string& hostDir, std::string_view name);
 

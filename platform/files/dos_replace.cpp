@@ -15,7 +15,8 @@ ReplaceResult ReplaceGuarded(std::string_view newFile, std::string_view target, 
   HostEntry entry;
   if (const int error = FindRegular(newFile, newPath, entry); error != kOk) return {.error = error};
   std::string targetPath;
-  if (const int error = FindNewPlace(target, targetPath); error != kOk) return {.error = error};
+  const int placed = guard.throughLinks ? FindNewPlace(target, targetPath) : FindOwnPlace(target, targetPath);
+  if (placed != kOk) return {.error = placed};
   ForgetListings();
   return ReplaceOnHost(newFile, target, newPath, targetPath, guard);
 }

@@ -25,14 +25,15 @@ constexpr int kMaxLinks = 40;
 
 // The file the host path stands for: a symbolic link is followed to its end, so that the link
 // stays and its target gets the new text; a link that leads nowhere leads to where its target
-// is to be made. exists is false when nothing is there.
+// is to be made. exists is false when nothing is there. Where links are not to be followed (the
+// program's own files), a link is nothing to keep: the new file takes the link's own name.
 struct OldFile {
   std::string path;
   bool exists = false;
   struct stat info {};
 };
 
-int FollowLinks(std::string path, OldFile& old) {
+int FollowLinks(std::string path, bool follow, OldFile& old) {
   for (int i = 0; i < kMaxLinks; ++i) {
     if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
     if (lstat(path.c_str(), &old.info) != 0) {
@@ -40,9 +41,9 @@ int FollowLinks(std::string path, OldFile& old) {
       old.path = std::move(path);
       return kOk;
     }
-    if (!S_ISLNK(old.info.st_mode)) {
+    if (!S_ISLNK(old.info.st_mode) || !follow) {
+      old.exists = !S_ISLNK(old.info.st_mode);
       old.path = std::move(path);
-      old.exists = true;
       return kOk;
     }
     std::vector<char> link(static_cast<std::size_t>(old.info.st_size) + 2);
@@ -167,7 +168,7 @@ void SyncDirectories(const std::string& newPath, const std::string& oldPath, std
 ReplaceResult ReplaceOnHost(std::string_view newFile, std::string_view target, const std::string& newPath,
                             const std::string& targetPath, const ReplaceGuard& guard) {
   OldFile old;
-  if (const int error = FollowLinks(targetPath, old); error != kOk) return {.error = error};
+  if (const int error = FollowLinks(targetPath, guard.throughLinks, old); error != kOk) return {.error = error};
   bool inPlace = old.exists && old.info.st_nlink > 1;
   if (inPlace && !guard.inPlace) return {.error = kAccessDenied, .needsInPlace = true};
   if (!inPlace) {

@@ -105,9 +105,11 @@ enum class HostOpen {
   kReadWrite,  // an existing file
   // The program's own files, never opened through a link that stands in their place (5 for
   // one): made here, for reading and writing, never over anything that stands under the name
-  // (80 when something does); an existing one for reading; an existing one to add to its end.
+  // (80 when something does); an existing one for reading, or for reading and writing; an
+  // existing one to add to its end.
   kCreateNew,
   kReadOwn,
+  kReadWriteOwn,
   kAppendOwn,
 };
 // opened is the state of the file as it is once open: a regular file, or something else put

@@ -178,6 +178,7 @@ int OpenFlags(HostOpen how) {
     // O_EXCL fails on a symbolic link as on any other name, dangling or not.
     case HostOpen::kCreateNew: return O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
     case HostOpen::kReadOwn: return O_RDONLY | O_NOFOLLOW;
+    case HostOpen::kReadWriteOwn: return O_RDWR | O_NOFOLLOW;
     case HostOpen::kAppendOwn: return O_WRONLY | O_APPEND | O_NOFOLLOW;
   }
   return O_RDONLY;

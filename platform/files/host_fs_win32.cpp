@@ -234,6 +234,7 @@ constexpr OpenWay WayOf(HostOpen how) {
     case HostOpen::kReadWrite: return {GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL};
     case HostOpen::kCreateNew: return {GENERIC_READ | GENERIC_WRITE, CREATE_NEW, FILE_ATTRIBUTE_NORMAL};
     case HostOpen::kReadOwn: return {GENERIC_READ, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT};
+    case HostOpen::kReadWriteOwn: return {GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT};
     // Written at its end, which the open moves to: FlushFileBuffers wants the whole write access.
     case HostOpen::kAppendOwn: return {GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT};
   }

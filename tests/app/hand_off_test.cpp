@@ -50,22 +50,22 @@ TEST_F(AppTest, PlayAndReadmeWriteTheHandOffAndEndWith200) {
   }
 }
 
-// A game directory made elsewhere may hold a link under the name of a work file of the
-// program's; the settings and the hand-off go past it, and what it leads to stays as it was.
-TEST_F(AppTest, TheSettingsAndTheHandOffNeverGoThroughALinkAtTheirWorkFiles) {
+// A game directory made elsewhere may hold a link under the name of a file of the program's,
+// or of its work file; the settings and the hand-off never go through it, and what it leads to
+// stays as it was. A link under the file's own name is read as no settings, and replaced.
+TEST_F(AppTest, TheSettingsAndTheHandOffNeverGoThroughALinkAtTheirNames) {
   const support::ScratchDir outside(support::ScratchDir::Enter::No, "outside");
-  for (const char* work : {"VAZIZIR.D~~", "VAZIZIR0.B~~"}) {
+  for (const char* work : {"VAZIZIR.D~~", "VAZIZIR0.B~~", "VAZIZIR.DAT", "VAZIZIR0.BAT"}) {
     SCOPED_TRACE(work);
     dir.Clear();
-    outside.Write("victim", "the user's");
+    outside.Write("victim", SettingsBytes("042", "LINKED", 6, true));
     if (!support::MakeSymbolicLink(outside.Path("victim"), dir.Path(work))) GTEST_SKIP() << "no links on this host";
     HeadlessRun run({kMarker, "/I"});
     run.Keys({key::Down, key::Down, key::Enter});
     EXPECT_EQ(run.Go(), 200);
     EXPECT_EQ(dir.Read("VAZIZIR0.BAT"), kPlayFile);
     EXPECT_EQ(dir.Read("VAZIZIR.DAT"), SettingsBytes("---", "*", 4, false));
-    EXPECT_EQ(outside.Read("victim"), "the user's");
-    EXPECT_TRUE(dir.Exists(work));
+    EXPECT_EQ(outside.Read("victim"), SettingsBytes("042", "LINKED", 6, true));
   }
 }
 

@@ -28,7 +28,7 @@ TEST_F(BackupsTest, AHiddenSystemFileIsBackedUpAndStaysSoWhenRestored) {
   const std::string run = RunNames().at(0);
 
   // Written anew through the layer, as the program changes a file.
-  ASSERT_EQ(dos::WriteWholeFile("ABC.M", "__0ZOZED.M~~", "changed"), dos::kOk);
+  ASSERT_EQ(dos::WriteWholeFile("ABC.M", "__0ZOZED.M~~", "changed", dos::Whose::Game), dos::kOk);
   ASSERT_EQ(GetFileAttributesW(path.c_str()) & kHiddenSystem, kHiddenSystem);
   const backups::RestoreReport report = backups::RestoreRun("", run);
   EXPECT_EQ(report.lines, Strings{"ABC.M restored"});

@@ -101,7 +101,7 @@ TEST_F(CreateTest, ASeriesTakenWholeIsRefused) {
 TEST_F(CreateTest, AWholeFileIsWrittenPastALinkAtItsWorkName) {
   outside.Write("victim", "the user's");
   if (!support::MakeSymbolicLink(outside.Path("victim"), scratch().Path(kWork))) GTEST_SKIP() << "no links on this host";
-  ASSERT_EQ(dos::WriteWholeFile("VAZIZIR.DAT", kWork, "record"), dos::kOk);
+  ASSERT_EQ(dos::WriteWholeFile("VAZIZIR.DAT", kWork, "record", dos::Whose::Program), dos::kOk);
   EXPECT_EQ(scratch().Read("VAZIZIR.DAT"), "record");
   EXPECT_EQ(outside.Read("victim"), "the user's");
   EXPECT_EQ(scratch().Names(), (std::vector<std::string>{"VAZIZIR.DAT", "VAZIZIR.D~~"}));
