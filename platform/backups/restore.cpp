@@ -150,6 +150,7 @@ RestoreReport RestoreRun(const std::string& gameDir, const std::string& run) {
   const std::vector<std::string> runs = RunNames(folder);
   if (std::ranges::find(runs, run) == runs.end()) {
     // A folder of the name that is a link is never entered; say so, rather than that it is not there.
+    if (!IsRunName(run)) return report;
     const int folderThere = CheckFolder(folder);
     const std::string place = std::string(kFolderName) + (folderThere == dos::kOk ? "\\" + run : "");
     if (folderThere == dos::kAccessDenied || (folderThere == dos::kOk && CheckFolder(dos::JoinHostPath(folder, run)) == dos::kAccessDenied)) {
