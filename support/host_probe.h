@@ -20,9 +20,14 @@ void MakeUnlistedFile(const std::string& path);
 // Whether a FIFO is there (never on a host without them).
 [[nodiscard]] bool IsFifo(const std::string& path);
 
-// A symbolic link at the path that leads to to, on a host where any user may make one (POSIX);
-// false, and nothing made, on one where not.
+// A symbolic link at the path that leads to to (relative to the path's folder, or absolute),
+// where the host lets this user make one and shows it as a link: on POSIX, on Windows in
+// Developer Mode, and under Wine one to a folder; false, and nothing made, where not.
 [[nodiscard]] bool MakeSymbolicLink(const std::string& to, const std::string& path);
+// The links MakeSymbolicLink made at or under the path go, each as the link itself, before a
+// scratch directory removes what it holds: std::filesystem does that on POSIX, but on Windows it
+// goes through a link to a folder as through the folder.
+void RemoveLinksMadeUnder(const std::string& path);
 
 // A second name for the file at to, on a host whose replace keeps a file's other names by
 // writing it over in place (POSIX); false, and nothing made, on one that does not.

@@ -39,6 +39,8 @@ bool MakeHardLink(const std::string& to, const std::string& path) {
   return true;
 }
 
+void RemoveLinksMadeUnder(const std::string& /*path*/) {}
+
 bool MakeOddKinds(const std::string& fifo, const std::string& device) {
   return MakeFifo(fifo) && MakeSymbolicLink("/dev/zero", device);
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "support/file_bytes.h"
+#include "support/host_probe.h"
 #include "support/host_text.h"
 
 namespace support {
@@ -52,6 +53,7 @@ ScratchDir::ScratchDir(Enter enter, std::string_view label) {
 
 ScratchDir::~ScratchDir() {
   inside_.reset();
+  RemoveLinksMadeUnder(path_);
   MakeWritable(path_);
   std::error_code ignored;
   fs::remove_all(HostPath(path_), ignored);
@@ -75,6 +77,7 @@ void ScratchDir::MakeReadOnly(const std::string& name) const {
 void ScratchDir::MakeDir(const std::string& name) const { fs::create_directories(HostPath(Path(name))); }
 
 void ScratchDir::Remove(const std::string& name) const {
+  RemoveLinksMadeUnder(Path(name));
   std::error_code ignored;
   fs::permissions(HostPath(Path(name)), fs::perms::owner_write, fs::perm_options::add, ignored);
   fs::remove(HostPath(Path(name)), ignored);
@@ -88,6 +91,7 @@ std::vector<std::string> ScratchDir::Names(const std::string& folder) const {
 }
 
 void ScratchDir::Clear() const {
+  RemoveLinksMadeUnder(path_);
   MakeWritable(path_);
   for (const auto& entry : fs::directory_iterator(HostPath(path_))) fs::remove_all(entry.path());
 }

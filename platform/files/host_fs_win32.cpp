@@ -375,12 +375,30 @@ int RenameHostFile(const std::string& from, const std::string& to) {
   return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), 0) ? kOk : LastFailure();
 }
 
+namespace {
+
+// Whether another program has the file open and shares it with no one who would delete it: an
+// open for deleting it is then refused as a sharing violation.
+bool HeldWithoutSharing(const std::string& path) {
+  const HANDLE handle = CreateFileW(Wide(path).c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle != INVALID_HANDLE_VALUE) {
+    CloseHandle(handle);
+    return false;
+  }
+  return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+}  // namespace
+
 // On the disk before the call returns, so that a power loss leaves the old file or the new one.
+// Windows refuses to replace a file another program has open as it refuses a read-only one, with
+// access denied; which of the two it was, the user is told.
 int ReplaceHostFile(const std::string& from, const std::string& to) {
   if (const int noted = NoteHostCall(HostCall::Replace, from); noted != kOk) return noted;
-  return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-             ? kOk
-             : LastFailure();
+  if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return kOk;
+  const DWORD error = GetLastError();
+  return error == ERROR_ACCESS_DENIED && HeldWithoutSharing(to) ? kSharingViolation : WinFailure(error);
 }
 
 }  // namespace dos

@@ -90,38 +90,6 @@ TEST_F(BackupsTest, ARestoreTakesOnlyPlainNamesOfGameFilesAndNoLinks) {
   }
 }
 
-// A backup folder or a run's folder that is a link is never entered: not to back up into, not
-// to restore from, not to prune, which would erase what the link leads to.
-TEST_F(BackupsTest, ALinkedFolderIsNeverEntered) {
-  support::ScratchDir elsewhere(support::ScratchDir::Enter::No, "elsewhere");
-  elsewhere.Write("OLD.M", "the user's");
-  game.Write("OLD.M", "now");
-  game.Write("ABC.M", "text");
-
-  ASSERT_TRUE(support::MakeSymbolicLink(elsewhere.path(), game.Path("VZBACKUP")));
-  EXPECT_EQ(backups::BackUp("ABC.M", "changed"), dos::kAccessDenied);
-  EXPECT_TRUE(backups::ListRuns("").empty());
-  elsewhere.MakeDir("20000101-000000");
-  elsewhere.Write("20000101-000000/OLD.M", "theirs");
-  const backups::RestoreReport throughLink = backups::RestoreRun("", "20000101-000000");
-  EXPECT_EQ(throughLink.lines, Strings{"VZBACKUP refused: a link or no folder, which is never entered"});
-  EXPECT_EQ(throughLink.failures, 1);
-  game.Remove("VZBACKUP");
-
-  // Twenty-four runs and an older one that is a link: the pruning passes the link by.
-  MakeRuns(24);
-  ASSERT_TRUE(support::MakeSymbolicLink(elsewhere.Path("20000101-000000"), game.Path("VZBACKUP/20000101-000000")));
-  backups::StartNewRun();
-  ASSERT_EQ(backups::BackUp("ABC.M", "changed"), dos::kOk);
-  EXPECT_EQ(elsewhere.Read("20000101-000000/OLD.M"), "theirs");
-  EXPECT_EQ(elsewhere.Read("OLD.M"), "the user's");
-  EXPECT_EQ(RunNames().size(), 20u);
-  EXPECT_TRUE(game.Exists("VZBACKUP/20000101-000000"));
-  const backups::RestoreReport linkedRun = backups::RestoreRun("", "20000101-000000");
-  EXPECT_EQ(linkedRun.lines, Strings{"VZBACKUP\\20000101-000000 refused: a link or no folder, which is never entered"});
-  EXPECT_EQ(game.Read("OLD.M"), "now");
-}
-
 // A copy cut short by the host's limit of a file's size: nothing of it is left in the run.
 TEST_F(BackupsTest, ACopyCutShortByAFileSizeLimitLeavesNothing) {
   game.Write("BIG.M", std::string(300'000, 'x'));

@@ -13,6 +13,7 @@
 #include "platform/files/dos_files.h"
 #include "support/environment.h"
 #include "support/host_probe.h"
+#include "support/scratch_dir.h"
 #include "tests/backups/backups_fixture.h"
 
 namespace {
@@ -168,6 +169,41 @@ TEST_F(BackupsTest, TheRunBeingRestoredIsNotPushedOut) {
   EXPECT_EQ(runs.size(), 20u);
   EXPECT_EQ(runs.front(), "20000101-000010");
   EXPECT_EQ(runs.at(1), "20000101-000012");
+}
+
+// A backup folder or a run's folder that is a link is never entered: not to back up into, not
+// to restore from, not to prune, which would erase what the link leads to.
+TEST_F(BackupsTest, ALinkedFolderIsNeverEntered) {
+  support::ScratchDir elsewhere(support::ScratchDir::Enter::No, "elsewhere");
+  elsewhere.Write("OLD.M", "the user's");
+  game.Write("OLD.M", "now");
+  game.Write("ABC.M", "text");
+
+  if (!support::MakeSymbolicLink(elsewhere.path(), game.Path("VZBACKUP"))) GTEST_SKIP() << "no links on this host";
+  EXPECT_EQ(backups::BackUp("ABC.M", "changed"), dos::kAccessDenied);
+  EXPECT_EQ(elsewhere.Names(), Strings{"OLD.M"});
+  EXPECT_TRUE(backups::ListRuns("").empty());
+  elsewhere.MakeDir("20000101-000000");
+  elsewhere.Write("20000101-000000/OLD.M", "theirs");
+  const backups::RestoreReport throughLink = backups::RestoreRun("", "20000101-000000");
+  EXPECT_EQ(throughLink.lines, Strings{"VZBACKUP refused: a link or no folder, which is never entered"});
+  EXPECT_EQ(throughLink.failures, 1);
+  EXPECT_EQ(game.Read("OLD.M"), "now");
+  game.Remove("VZBACKUP");
+
+  // Twenty-four runs and an older one that is a link: the pruning passes the link by.
+  MakeRuns(24);
+  ASSERT_TRUE(support::MakeSymbolicLink(elsewhere.Path("20000101-000000"), game.Path("VZBACKUP/20000101-000000")));
+  backups::StartNewRun();
+  ASSERT_EQ(backups::BackUp("ABC.M", "changed"), dos::kOk);
+  EXPECT_EQ(elsewhere.Names("20000101-000000"), Strings{"OLD.M"});
+  EXPECT_EQ(elsewhere.Read("20000101-000000/OLD.M"), "theirs");
+  EXPECT_EQ(elsewhere.Read("OLD.M"), "the user's");
+  EXPECT_EQ(RunNames().size(), 20u);
+  EXPECT_TRUE(game.Exists("VZBACKUP/20000101-000000"));
+  const backups::RestoreReport linkedRun = backups::RestoreRun("", "20000101-000000");
+  EXPECT_EQ(linkedRun.lines, Strings{"VZBACKUP\\20000101-000000 refused: a link or no folder, which is never entered"});
+  EXPECT_EQ(game.Read("OLD.M"), "now");
 }
 
 // The record beside the copies says, in words a user reads, what the run did to each file, and

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,33 @@ TEST_F(HostWin32Test, TheCurrentDirectoryIsNamedThroughTheCodePage) {
   EXPECT_FALSE(dos::EnterHostDirectory(scratch().Path("NONE"), trouble));
   EXPECT_FALSE(trouble.empty());
   ASSERT_TRUE(dos::EnterHostDirectory(scratch().path(), trouble)) << trouble;
+}
+
+// Another program that has a file open and shares it with no one: each use of it is error 32,
+// as it was under DOS's SHARE, rather than a denied access, and the file stays as it was.
+TEST_F(HostWin32Test, AFileHeldWithoutSharingIsASharingViolation) {
+  struct Use {
+    const char* what;
+    std::function<int()> call;
+  };
+  const Use uses[] = {
+      {"OpenExisting", [] { dos::File file; return file.OpenExisting("HELD.DAT"); }},
+      {"OpenText", [] { dos::File file; return file.OpenText("HELD.DAT"); }},
+      {"Erase", [] { return dos::Erase("HELD.DAT"); }},
+      {"Rename", [] { return dos::Rename("HELD.DAT", "MOVED.DAT"); }},
+      {"WriteWholeFile", [] { return dos::WriteWholeFile("HELD.DAT", "HELD.D~~", "new"); }},
+  };
+  scratch().Write("HELD.DAT", "held");
+  const std::wstring path = dos::Cp437ToWide(scratch().Path("HELD.DAT"));
+  const HANDLE held = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  for (const Use& use : uses) {
+    SCOPED_TRACE(use.what);
+    EXPECT_EQ(use.call(), dos::kSharingViolation);
+  }
+  CloseHandle(held);
+  EXPECT_EQ(scratch().Names(), std::vector<std::string>{"HELD.DAT"});
+  EXPECT_EQ(scratch().Read("HELD.DAT"), "held");
 }
 
 TEST_F(HostWin32Test, ADeviceNameOpensNoDevice) {
