@@ -1,7 +1,8 @@
 // What the program and its companion agree on, written once for both: the companion starts the
 // program with the marker as its first parameter, and the program asks for its hand-off file to
 // be carried out by ending with kHandOffExit. With the developer value as the user's first
-// parameter the program works in the built-in work directory, so the file is there.
+// parameter the program works in the built-in work directory, so the file is there. After a
+// signal, whichever of the two gives the terminal back leaves it alike.
 #pragma once
 
 #include <string_view>
@@ -13,5 +14,11 @@ inline constexpr std::string_view kDeveloperValue = "DVQ";
 inline constexpr std::string_view kDeveloperWorkDir = "C:\\VORSK\\KYR\\SOURCE\\";
 inline constexpr std::string_view kHandOffName = "VAZIZIR0.BAT";
 inline constexpr int kHandOffExit = 200;
+
+// Default colours, the cursor shown, on a fresh line below the screen (or at the bottom of a
+// smaller window): written by the program's own signal handlers, and by the companion after a
+// signal that no handler sees. Fixed bytes, so a handler needs nothing else; CR and LF both, for
+// a terminal still in raw mode.
+inline constexpr std::string_view kAfterSignal = "\x1b[0m\x1b[?25h\x1b[25;1H\r\n";
 
 }  // namespace dos::companion
