@@ -1,6 +1,7 @@
 #include "launcher/companion.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "launcher/build_info.h"
@@ -111,6 +112,7 @@ int RunCompanion(const std::string& argv0, const std::vector<std::string>& userA
   if (program.empty()) return kNoProgramExit;
   // An interrupt typed for the game or the editor reaches the companion too.
   dos::process::OutliveInterrupts();
+  dos::process::KeepTerminalModes();
   const std::string handOffFile =
       std::string(developer ? dos::companion::kDeveloperWorkDir : "") + std::string(dos::companion::kHandOffName);
   std::vector<std::string> argv = {program, std::string(dos::companion::kLaunchMarker)};
@@ -118,6 +120,9 @@ int RunCompanion(const std::string& argv0, const std::vector<std::string>& userA
   for (;;) {
     const dos::process::RunResult run = dos::process::Run(argv);
     if (!run.failure.empty()) Say("cannot start the program " + program + ": " + run.failure);
+    if (dos::process::GiveTerminalBack(run)) {
+      Say("the program was killed (signal " + std::to_string(run.signal) + "); the terminal is restored");
+    }
     if (run.status != dos::companion::kHandOffExit) return run.status;
     CarryOutHandOff(handOffFile);
   }

@@ -1,7 +1,8 @@
 // The companion that the user starts: it runs the program vazizir-main, installed in libexec or
 // beside its own file, and carries out each hand-off the program asks for, until the program
-// ends with another code. It also answers --help and --version, lists and puts back the backups
-// with --restore, and may be given the game's directory.
+// ends with another code, and gives back the terminal that a killed program could not. It also
+// answers --help and --version, lists and puts back the backups with --restore, and may be given
+// the game's directory.
 #pragma once
 
 #include <string>

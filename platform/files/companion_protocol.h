@@ -2,7 +2,8 @@
 // program with the marker as its first parameter, and the program asks for its hand-off file to
 // be carried out by ending with kHandOffExit. With the developer value as the user's first
 // parameter the program works on the built-in game directory, and its own files, the hand-off
-// file among them, are in the built-in work directory.
+// file among them, are in the built-in work directory. After a signal, whichever of the two
+// gives the terminal back leaves it alike.
 #pragma once
 
 #include <string_view>
@@ -15,5 +16,11 @@ inline constexpr std::string_view kDeveloperGameDir = "C:\\VORSK\\KYR\\";
 inline constexpr std::string_view kDeveloperWorkDir = "C:\\VORSK\\KYR\\SOURCE\\";
 inline constexpr std::string_view kHandOffName = "VAZIZIR0.BAT";
 inline constexpr int kHandOffExit = 200;
+
+// Default colours, the cursor shown, on a fresh line below the screen (or at the bottom of a
+// smaller window): written by the program's own signal handlers, and by the companion after a
+// signal that no handler sees. Fixed bytes, so a handler needs nothing else; CR and LF both, for
+// a terminal still in raw mode.
+inline constexpr std::string_view kAfterSignal = "\x1b[0m\x1b[?25h\x1b[25;1H\r\n";
 
 }  // namespace dos::companion

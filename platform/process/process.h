@@ -1,7 +1,8 @@
 // The host services a companion program needs around the DOS program it runs: starting a
-// program and waiting for its end, finding programs, the owner's write bit that stands for
-// ATTRIB +R, the interrupt keys, and a line of input. The POSIX side is in the *_posix.cpp files,
-// the Windows side in the *_win32.cpp files.
+// program and waiting for its end, the terminal given back after a program that could not,
+// finding programs, the owner's write bit that stands for ATTRIB +R, the interrupt keys, and a
+// line of input. The POSIX side is in the *_posix.cpp files, the Windows side in the *_win32.cpp
+// files.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ namespace dos::process {
 struct RunResult {
   int status = 0;
   std::string failure;  // why the program could not be started, in the host's words; "" when it ran
+  int signal = 0;       // the signal that ended it; 0 when it exited, as always on Windows
 };
 
 // Runs argv[0] (looked up on PATH when it has no '/') with the arguments argv, this program's
@@ -35,6 +37,19 @@ struct RunResult {
 // argv as one Windows command line, each argument quoted so that the C runtime (and
 // CommandLineToArgvW) gives it back unchanged; the first, the program, only where it has a blank.
 [[nodiscard]] std::string WindowsCommandLine(const std::vector<std::string>& argv);
+
+// The terminal as the companion finds it, kept before it runs the first program, for a program
+// that cannot give it back: on POSIX the modes of standard input when that is a terminal, on
+// Windows the modes of the console's input and output.
+void KeepTerminalModes();
+
+// After each run of the program, the terminal given back where the program could not do it:
+// SIGKILL leaves it raw, the cursor hidden and the colours set. The modes kept come back, and
+// on a terminal output the colours and the cursor, on a fresh line; true then, for the user to
+// be told. After another signal the program has given it back itself, and only the modes are set
+// again. On Windows, where nothing tells a program ended by TerminateProcess from one that
+// exited, the console's modes come back after every run, and the result is false.
+[[nodiscard]] bool GiveTerminalBack(const RunResult& run);
 
 // The file name of the program called name: name itself, or with ".exe" on Windows.
 [[nodiscard]] std::string ProgramFile(std::string_view name);

@@ -19,13 +19,14 @@ namespace {
 // does it; an ignored one would stay ignored there.
 void OnInterrupt(int) {}
 
-int WaitFor(pid_t pid) {
+RunResult WaitFor(pid_t pid) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
     // What a shell reports for a program it has lost.
-    if (errno != EINTR) return 127;
+    if (errno != EINTR) return {127, {}};
   }
-  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+  if (!WIFSIGNALED(status)) return {WEXITSTATUS(status), {}};
+  return {128 + WTERMSIG(status), {}, WTERMSIG(status)};
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ RunResult Run(const std::vector<std::string>& argv) {
   pid_t pid = 0;
   const int error = argv.empty() ? ENOENT : posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
   if (error != 0) return {error == ENOENT || error == ENOTDIR ? 127 : 126, std::strerror(error)};
-  return {WaitFor(pid), {}};
+  return WaitFor(pid);
 }
 
 void OutliveInterrupts() {

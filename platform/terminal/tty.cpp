@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include "platform/files/companion_protocol.h"
+
 namespace dos::tty {
 namespace {
 
@@ -27,10 +29,6 @@ int WakeRead = -1;
 int WakeWrite = -1;
 constexpr char kResized = 'W';
 constexpr char kContinued = 'C';
-
-// Where a signal leaves the terminal: default colours, the cursor shown, on a fresh line below
-// the screen (or at the bottom of a smaller window). Fixed, so a handler needs nothing else.
-constexpr std::string_view kSignalRestore = "\x1b[0m\x1b[?25h\x1b[25;1H\r\n";
 
 // write() and tcsetattr() only: both are async-signal-safe.
 void WriteAll(int fd, const char* data, std::size_t size) {
@@ -55,7 +53,7 @@ void SetModes(const termios& modes) {
 void RestoreFromSignal() {
   if (RawActive == 0) return;
   RawActive = 0;
-  WriteAll(STDOUT_FILENO, kSignalRestore.data(), kSignalRestore.size());
+  WriteAll(STDOUT_FILENO, companion::kAfterSignal.data(), companion::kAfterSignal.size());
   SetModes(SavedModes);
 }
 

@@ -37,14 +37,6 @@ Screen FilledScreen(std::string_view glyph, std::uint8_t attribute) {
   return screen;
 }
 
-// The light shade everywhere, and the black-on-blue bar with the program's name.
-Screen TitleScreen() {
-  Screen screen = FilledScreen("░", attr::kDesktop);
-  for (int row = 20; row <= 22; ++row) Put(screen, 10, row, Repeat(" ", 60), attr::kTitleBar);
-  Put(screen, 18, 21, kProgramTitle, attr::kTitleBar);
-  return screen;
-}
-
 // A box's shadow is its frame (columns left..right, rows top..bottom) moved one column to the
 // left and one row down, behind the frame.
 void PutShadow(Screen& screen, int left, int top, int right, int bottom) {
@@ -53,6 +45,14 @@ void PutShadow(Screen& screen, int left, int top, int right, int bottom) {
 }
 
 }  // namespace
+
+// The light shade everywhere, and the black-on-blue bar with the program's name.
+Screen TitleScreen() {
+  Screen screen = FilledScreen("░", attr::kDesktop);
+  for (int row = 20; row <= 22; ++row) Put(screen, 10, row, Repeat(" ", 60), attr::kTitleBar);
+  Put(screen, 18, 21, kProgramTitle, attr::kTitleBar);
+  return screen;
+}
 
 void Put(Screen& screen, int column, int row, std::string_view text, Colours colours) {
   for (const std::string& glyph : SplitGlyphs(text)) {
@@ -144,5 +144,7 @@ Screen FarewellScreen() {
   Put(screen, 1, 19, "   http://www.example.org/~author/vazizir.html", attr::kWhite);
   return screen;
 }
+
+Screen HandOffScreen() { return FilledScreen(" ", attr::kGrey); }
 
 }  // namespace e2e

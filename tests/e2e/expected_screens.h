@@ -33,11 +33,16 @@ constexpr Colours ColoursOf(std::uint8_t attribute) {
 void Put(Screen& screen, int column, int row, std::string_view text, Colours colours);
 void Put(Screen& screen, int column, int row, std::string_view text, std::uint8_t attribute);
 
+// The title screen alone: the desktop the boxes stand on, all that is left once the main menu
+// has closed.
+Screen TitleScreen();
 // The title screen, with the main menu box over it and `highlighted` (1..7) its bright line.
 Screen MainMenuScreen(int highlighted);
 // The title screen with the red version warning over it.
 Screen VersionWarningScreen();
 // What the program leaves on the terminal after a normal end.
 Screen FarewellScreen();
+// What it leaves when it hands off to the companion: the screen cleared, grey on black.
+Screen HandOffScreen();
 
 }  // namespace e2e

@@ -16,11 +16,12 @@ testing::AssertionResult EndsWith(const TmuxSession& session, int code, std::opt
   return testing::AssertionSuccess();
 }
 
-testing::AssertionResult LeftAfterFarewell(const TmuxSession& session, const Exit& exit) {
+testing::AssertionResult LeftAsFound(const TmuxSession& session, const Exit& exit, int row) {
   const Cursor cursor = session.CursorState();
-  if (!cursor.visible || cursor.column != 1 || cursor.row != 22) {
+  if (!cursor.visible || cursor.column != 1 || cursor.row != row) {
     return testing::AssertionFailure() << "the cursor is " << (cursor.visible ? "shown" : "hidden") << " at column "
-                                       << cursor.column << ", row " << cursor.row << ", not shown at column 1, row 22";
+                                       << cursor.column << ", row " << cursor.row << ", not shown at column 1, row "
+                                       << row;
   }
   if (exit.sttyAfter != exit.sttyBefore) {
     return testing::AssertionFailure() << "the terminal modes are not restored as found:\n"
@@ -33,6 +34,10 @@ testing::AssertionResult LeftAfterFarewell(const TmuxSession& session, const Exi
     return testing::AssertionFailure() << "colours left set by " << testing::PrintToString(sgr);
   }
   return testing::AssertionSuccess();
+}
+
+testing::AssertionResult LeftAfterFarewell(const TmuxSession& session, const Exit& exit) {
+  return LeftAsFound(session, exit, 22);
 }
 
 }  // namespace e2e

@@ -13,8 +13,11 @@ namespace e2e {
 // time or ends with another. `exit` is how it ended, for a test that checks more.
 testing::AssertionResult EndsWith(const TmuxSession& session, int code, std::optional<Exit>& exit);
 
-// What a normal end leaves behind the farewell: the cursor shown at the start of the line below
-// it, the terminal's modes as the run found them, a shell's, and no colour set.
+// The terminal as the run found it, for a shell to go on with: the cursor shown at the start of
+// `row`, the modes as they were, a shell's, and no colour set.
+testing::AssertionResult LeftAsFound(const TmuxSession& session, const Exit& exit, int row);
+
+// What a normal end leaves behind the farewell: that, with the cursor on the line below it.
 testing::AssertionResult LeftAfterFarewell(const TmuxSession& session, const Exit& exit);
 
 }  // namespace e2e

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -233,12 +236,22 @@ std::string RandomBytes(std::mt19937& random, std::size_t count) {
   return bytes;
 }
 
+// A run that takes no more keys: the main menu has closed, and the title screen stands alone
+// through the pause before the end, or the end's own screen has come. Nothing may be sent to it:
+// a key that came after the program had given the terminal back would be echoed.
+bool Ending(const Screen& screen) {
+  return std::ranges::any_of(std::array{TitleScreen(), FarewellScreen(), HandOffScreen()},
+                             [&](const Screen& end) { return SameScreen(screen, end); });
+}
+
 enum class Taken { Done, Ended };
 
-// Until the program has read every byte sent and its screen has settled, or it has ended: the
-// next send goes to a program that has caught up, so no backlog outlasts the flood. A program
-// that stops reading its input has hung.
-testing::AssertionResult WaitUntilTaken(const TmuxSession& session, const PaneTty& tty, Taken& taken) {
+// Until the program has read every byte sent and its screen has settled, or its run has ended or
+// is ending: the next send goes to a program that has caught up, so no backlog outlasts the
+// flood, and never to one that has given the terminal back. A program that stops reading its
+// input has hung. `settled` is the screen it settled on.
+testing::AssertionResult WaitUntilTaken(const TmuxSession& session, const PaneTty& tty, Taken& taken,
+                                        Screen& settled) {
   const auto deadline = Clock::now() + kDefaultWait;
   while (tty.Unread() > 0) {
     if (session.WaitForExit(0ms)) {
@@ -252,22 +265,49 @@ testing::AssertionResult WaitUntilTaken(const TmuxSession& session, const PaneTt
     }
     std::this_thread::sleep_for(kPoll);
   }
-  SettledScreen(session);
-  taken = session.WaitForExit(0ms) ? Taken::Ended : Taken::Done;
+  settled = SettledScreen(session);
+  taken = Ending(settled) || session.WaitForExit(0ms) ? Taken::Ended : Taken::Done;
   return testing::AssertionSuccess();
 }
 
-// Esc after Esc, each once the screen has settled, until the run ends: from any box the way out
-// is a bounded number of them. None is sent once the farewell shows, though the program may not
-// have exited yet: a key that came after it had given the terminal back would be echoed onto the
-// farewell.
-std::optional<Exit> EscapeUntilExit(const TmuxSession& session) {
-  constexpr int kPresses = 12;
-  for (int i = 0; i < kPresses && !session.WaitForExit(0ms); ++i) {
-    session.SendKeys({"Escape"});
-    if (SettledScreen(session).Contains("Special thanks go out")) break;
+bool AtMainMenu(const Screen& screen) {
+  return std::ranges::any_of(std::array{1, 2, 4, 6, 7},
+                             [&](int line) { return SameScreen(screen, MainMenuScreen(line)); });
+}
+
+// The keys of a send, cut after each Esc that may end the run, so that such an Esc is the last
+// key of its part, and whether the run goes on is known before another key is sent. An Esc at
+// once followed by a letter or a digit is Alt with it, which ends nothing, and stays whole.
+std::vector<std::vector<std::string>> CutAfterEscapes(const std::vector<std::string>& keys) {
+  std::vector<std::vector<std::string>> parts(1);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    parts.back().push_back(keys[i]);
+    if (i + 1 == keys.size() || keys[i] != "Escape") continue;
+    const std::string& next = keys[i + 1];
+    if (next.size() != 1 || std::isalnum(static_cast<unsigned char>(next[0])) == 0) parts.emplace_back();
   }
-  return session.WaitForExit();
+  return parts;
+}
+
+// Esc after Esc, each once the one before has been read and its screen has settled, until the
+// main menu shows: Esc closes the box on top, and from any box the way back is a bounded number
+// of them. Only at the main menu does an Esc end the run, so the one that does is the caller's.
+testing::AssertionResult CloseBoxesToTheMainMenu(const TmuxSession& session, const PaneTty& tty) {
+  constexpr int kMostBoxes = 12;
+  Screen screen = SettledScreen(session);
+  for (int closed = 0; !AtMainMenu(screen); ++closed) {
+    if (closed == kMostBoxes) {
+      return testing::AssertionFailure() << kMostBoxes << " Esc presses did not bring back the main menu:\n"
+                                         << screen.Dump();
+    }
+    session.SendKeys({"Escape"});
+    Taken taken = Taken::Done;
+    if (testing::AssertionResult read = WaitUntilTaken(session, tty, taken, screen); !read) return read;
+    if (taken == Taken::Ended) {
+      return testing::AssertionFailure() << "an Esc in a box ended the run; screen:\n" << screen.Dump();
+    }
+  }
+  return testing::AssertionSuccess();
 }
 
 TEST_F(StressE2eTest, FloodsOfKeysAndBrokenBytesNeitherCrashNorHangIt) {
@@ -285,6 +325,13 @@ TEST_F(StressE2eTest, FloodsOfKeysAndBrokenBytesNeitherCrashNorHangIt) {
   std::mt19937 random(20240613);
   std::unique_ptr<TmuxSession> session;
   std::unique_ptr<PaneTty> tty;
+  auto start = [&] {
+    session = Start();
+    // A resumed run opens the mission list straight away: anything drawn is a start.
+    const bool drawn = session->WaitFor([](const Screen& screen) { return screen.Contains("░"); });
+    tty = std::make_unique<PaneTty>(*session);
+    return drawn;
+  };
   int runs = 0;
   int sends = 0;
   const auto end = Clock::now() + kFloodTime;
@@ -292,27 +339,37 @@ TEST_F(StressE2eTest, FloodsOfKeysAndBrokenBytesNeitherCrashNorHangIt) {
     if (!session) {
       if (runs == kMostRuns) break;
       ++runs;
-      session = Start();
-      // A resumed run opens the mission list straight away: anything drawn is a start.
-      ASSERT_TRUE(session->WaitFor([](const Screen& screen) { return screen.Contains("░"); }))
-          << "run " << runs << " never drew:\n" << session->Capture().Dump();
-      tty = std::make_unique<PaneTty>(*session);
+      ASSERT_TRUE(start()) << "run " << runs << " never drew:\n" << session->Capture().Dump();
     }
     ++sends;
+    // Each part goes once the one before has been taken: a part that ends the run is its last.
+    std::vector<std::function<void()>> parts;
     if (sends % 2 == 0) {
-      session->SendKeys(RandomKeys(random, kKeysPerSend));
+      for (std::vector<std::string>& keys : CutAfterEscapes(RandomKeys(random, kKeysPerSend))) {
+        parts.emplace_back([&session, keys = std::move(keys)] { session->SendKeys(keys); });
+      }
     } else {
-      session->SendBytes(RandomBytes(random, kBytesPerSend));
+      parts.emplace_back([&session, bytes = RandomBytes(random, kBytesPerSend)] { session->SendBytes(bytes); });
     }
     Taken taken = Taken::Done;
-    ASSERT_TRUE(WaitUntilTaken(*session, *tty, taken)) << "run " << runs << ", send " << sends;
+    Screen settled;
+    for (const std::function<void()>& send : parts) {
+      send();
+      ASSERT_TRUE(WaitUntilTaken(*session, *tty, taken, settled)) << "run " << runs << ", send " << sends;
+      if (taken == Taken::Ended) break;
+    }
     if (taken == Taken::Ended) {
       const auto exit = session->WaitForExit();
-      ASSERT_TRUE(exit);
+      ASSERT_TRUE(exit) << "run " << runs << " never ended; screen:\n" << session->Capture().Dump();
       // 200 asks the companion to run a hand-off; anything else (a signal, an error) is a fault.
       ASSERT_TRUE(exit->code == 0 || exit->code == 200)
           << "run " << runs << " ended with " << exit->code << " after send " << sends << "; screen:\n"
           << session->Capture().Dump();
+      // Nothing came after the key that ended the run: an Esc ends its part, and the keys behind
+      // a chosen hand-off line came in the same write as it, while the terminal was still raw.
+      // Not one of them may show on the screen the run left.
+      EXPECT_TRUE(SameCells(session->Capture(), exit->code == 0 ? FarewellScreen() : HandOffScreen()))
+          << "run " << runs;
       EXPECT_TRUE(LeftSane(*session, *exit)) << "run " << runs;
       tty.reset();
       session.reset();
@@ -322,16 +379,11 @@ TEST_F(StressE2eTest, FloodsOfKeysAndBrokenBytesNeitherCrashNorHangIt) {
   RecordProperty("sends", sends);
 
   if (!session) {
-    session = Start();
-    ASSERT_TRUE(session->WaitFor([](const Screen& screen) { return screen.Contains("░"); }));
+    ASSERT_TRUE(start()) << "the last run never drew:\n" << session->Capture().Dump();
   }
-  const auto exit = EscapeUntilExit(*session);
-  ASSERT_TRUE(exit) << "Esc no longer ends the run; screen:\n" << session->Capture().Dump();
-  ASSERT_TRUE(exit->code == 0 || exit->code == 200) << exit->code;
-  if (exit->code == 0) {
-    EXPECT_TRUE(SameCells(session->Capture(), FarewellScreen()));
-  }
-  EXPECT_TRUE(LeftSane(*session, *exit));
+  ASSERT_TRUE(CloseBoxesToTheMainMenu(*session, *tty));
+  std::optional<Exit> exit;
+  ASSERT_NO_FATAL_FAILURE(EscapeEndsNormally(*session, exit));
 }
 
 // Keys typed ahead wait in the keyboard buffer, and each is taken as soon as the one before is
@@ -406,9 +458,10 @@ TEST_F(StressE2eTest, ResizesUnderAnOpenBoxShowTheNoticeAndThenTheWholeScreen) {
       const PaneTty tty(*session);
       session->SendKeys(c.next);
       Taken taken = Taken::Done;
-      ASSERT_TRUE(WaitUntilTaken(*session, tty, taken));
+      Screen settled;
+      ASSERT_TRUE(WaitUntilTaken(*session, tty, taken, settled));
       ASSERT_EQ(taken, Taken::Done);
-      EXPECT_TRUE(SameCells(SettledScreen(*session), NoticeScreen(70)));
+      EXPECT_TRUE(SameCells(settled, NoticeScreen(70)));
     }
     session->Resize(Screen::kColumns, Screen::kRows);
     EXPECT_TRUE(ShowsScreen(*session, before));

@@ -1,6 +1,7 @@
 // The terminal as the user meets it, with the real program in a real terminal emulator: keys
 // typed before it has drawn anything, keys typed behind the size notice, Alt keys, a terminal
-// that cannot show the screen, and signals that the shell has told it to ignore.
+// that cannot show the screen, signals that the shell has told it to ignore, and the terminal of
+// a program killed under the companion.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -170,6 +172,35 @@ TEST_F(TerminalE2eTest, AHangUpWhileHangUpsAreIgnoredEndsTheRun) {
     FAIL() << "the program still runs on a terminal that has gone";
   }
   EXPECT_EQ(control.Read("status"), "1\n");
+}
+
+// SIGKILL gives the program no chance to give the terminal back: the companion, which sees the run
+// end so, gives back the modes it found, the cursor and the colours, and says so in one line. An
+// ending signal that the program sees, it deals with itself, and the companion adds nothing.
+TEST_F(TerminalE2eTest, TheCompanionGivesBackTheTerminalOfAKilledProgram) {
+  constexpr std::string_view kKilled = "vazizir: the program was killed (signal 9); the terminal is restored";
+  struct Case {
+    int signal;
+    bool told;
+  };
+  for (const Case& c : {Case{SIGKILL, true}, Case{SIGTERM, false}}) {
+    SCOPED_TRACE(testing::Message() << "signal " << c.signal);
+    TmuxSession session(Launch{{kCompanion, "-I"}, game.path(), Environment()});
+    ASSERT_TRUE(ShowsScreen(session, MainMenuScreen(1)));
+    ASSERT_EQ(::kill(session.ProgramPid(kProgram), c.signal), 0);
+    std::optional<Exit> exit;
+    ASSERT_TRUE(EndsWith(session, 128 + c.signal, exit));
+    const std::string raw = session.RawOutput();
+    if (c.told) {
+      // Once, on the line above the cursor, with the program's last screen above it.
+      const std::string line = std::string(kKilled) + std::string(Screen::kColumns - kKilled.size(), ' ');
+      EXPECT_EQ(session.Capture().Row(Screen::kRows - 1), line);
+      EXPECT_EQ(raw.find(kKilled), raw.rfind(kKilled));
+    } else {
+      EXPECT_EQ(raw.find("vazizir:"), std::string::npos) << raw;
+    }
+    EXPECT_TRUE(LeftAsFound(session, *exit, Screen::kRows));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The host services of the companion that its whole runs do not pin down: which file the search
-// of PATH settles on, the bits that ATTRIB leaves alone, and how much input the wait for Enter
-// takes.
+// of PATH settles on, how a run's end is told, the bits that ATTRIB leaves alone, and how much
+// input the wait for Enter takes.
 #include <gtest/gtest.h>
 
 #include <pthread.h>
@@ -68,6 +68,24 @@ TEST_F(ProcessTest, FindOnPathTakesTheFirstExecutableFile) {
     SCOPED_TRACE(c.what);
     setenv("PATH", c.path.c_str(), 1);
     EXPECT_EQ(dos::process::FindOnPath("tool"), c.found);
+  }
+}
+
+// The status is the shell's number either way; only the signal tells a program killed from one
+// that exits with the same number, so that the companion says nothing after the second.
+TEST(RunTest, TheSignalThatEndedTheProgramIsToldApartFromItsExitCode) {
+  struct Case {
+    const char* script;
+    int status;
+    int signal;
+  };
+  for (const Case& c : {Case{"exit 3", 3, 0}, Case{"kill -KILL $$", 128 + SIGKILL, SIGKILL},
+                        Case{"exit 137", 128 + SIGKILL, 0}, Case{"kill -TERM $$", 128 + SIGTERM, SIGTERM}}) {
+    SCOPED_TRACE(c.script);
+    const dos::process::RunResult run = dos::process::Run({"/bin/sh", "-c", c.script});
+    EXPECT_EQ(run.failure, "");
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.signal, c.signal);
   }
 }
 
