@@ -112,7 +112,7 @@ TEST_F(HostWin32Test, AFileHeldWithoutSharingIsASharingViolation) {
       {"OpenText", [] { dos::File file; return file.OpenText("HELD.DAT"); }},
       {"Erase", [] { return dos::Erase("HELD.DAT"); }},
       {"Rename", [] { return dos::Rename("HELD.DAT", "MOVED.DAT"); }},
-      {"WriteWholeFile", [] { return dos::WriteWholeFile("HELD.DAT", "HELD.D~~", "new"); }},
+      {"WriteWholeFile", [] { return dos::WriteWholeFile("HELD.DAT", "HELD.D~~", "new", dos::Whose::Program); }},
   };
   scratch().Write("HELD.DAT", "held");
   const std::wstring path = dos::Cp437ToWide(scratch().Path("HELD.DAT"));
