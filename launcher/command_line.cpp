@@ -15,62 +15,73 @@ bool Has(const std::vector<std::string>& words, std::string_view word) {
   return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-// The program's own parameters, as it compares them: DVQ exactly, the version switch in any case.
+bool IsOwnOption(std::string_view word) { return word == "--help" || word == "-h" || word == "--version"; }
+
+// The program's own parameters, in any case: only "DVQ" spelt so and first among them selects the
+// developer directories, which is the program's own rule; the others are passed on as they are.
 bool IsProgramParameter(const std::string& word) {
   const std::string upper = dos::UpperAscii(word);
-  return word == dos::companion::kDeveloperValue || upper == "-I" || upper == "/I";
+  return upper == dos::companion::kDeveloperValue || upper == "-I" || upper == "/I";
 }
 
-// [DIR] --restore [RUN]: the game directory, when given, is where the backups are.
+CommandLine Refused(std::string trouble) {
+  CommandLine line;
+  line.request = Request::Refuse;
+  line.trouble = std::move(trouble);
+  return line;
+}
+
+// [DIR] --restore [RUN [FILE ...]]: the game directory, when given, is where the backups are.
 CommandLine RestoreLine(const std::vector<std::string>& userArgs) {
   CommandLine line;
   line.request = Request::Restore;
   auto word = std::find(userArgs.begin(), userArgs.end(), "--restore");
   if (word != userArgs.begin()) {
     if (word != userArgs.begin() + 1 || !dos::HostDirectoryExists(userArgs.front())) {
-      line.request = Request::Refuse;
-      line.trouble = "--restore takes only the game's directory before it";
-      return line;
+      return Refused("--restore takes only the game's directory before it");
     }
     line.gameDir = userArgs.front();
   }
   ++word;
   if (word != userArgs.end()) line.restoreRun = *word++;
-  if (word != userArgs.end() || line.restoreRun.starts_with("-")) {
-    line.request = Request::Refuse;
-    line.trouble = "--restore takes one run at most";
-  }
+  line.restoreFiles.assign(word, userArgs.end());
+  const auto option = std::ranges::find_if(line.restoreFiles, [](const std::string& w) { return w.starts_with("-"); });
+  if (line.restoreRun.starts_with("-")) return Refused("--restore takes a run, not " + line.restoreRun);
+  if (option != line.restoreFiles.end()) return Refused("--restore takes a run and its files, not " + *option);
   return line;
 }
 
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& userArgs) {
+  if (!Has(userArgs, "--help") && !Has(userArgs, "-h") && !Has(userArgs, "--version") && Has(userArgs, "--restore")) {
+    return RestoreLine(userArgs);
+  }
   CommandLine line;
-  line.programArgs = userArgs;
   if (Has(userArgs, "--help") || Has(userArgs, "-h")) {
     line.request = Request::Help;
   } else if (Has(userArgs, "--version")) {
     line.request = Request::Version;
-  } else if (Has(userArgs, "--restore")) {
-    return RestoreLine(userArgs);
-  } else {
-    for (const std::string& word : userArgs) {
-      if (word.starts_with("--")) {
-        line.request = Request::Refuse;
-        line.trouble = "unknown option " + word;
-        return line;
-      }
-    }
   }
-  if (userArgs.empty() || IsProgramParameter(userArgs.front())) return line;
-  const std::string& first = userArgs.front();
-  if (dos::HostDirectoryExists(first)) {
-    line.gameDir = first;
-    line.programArgs.erase(line.programArgs.begin());
-  } else if (line.request == Request::Run && first.find('/') != std::string::npos) {
-    line.request = Request::Refuse;
-    line.trouble = "there is no directory " + first;
+  for (const std::string& word : userArgs) {
+    if (IsOwnOption(word)) continue;
+    if (IsProgramParameter(word)) {
+      line.programArgs.push_back(word);
+      continue;
+    }
+    const bool directory = !word.starts_with("-") && dos::HostDirectoryExists(word);
+    // The usage and the version are answered whatever else the line holds; the usage names the
+    // directory given, when one is.
+    if (line.request != Request::Run) {
+      if (directory && line.gameDir.empty()) line.gameDir = word;
+      continue;
+    }
+    if (!directory) {
+      return Refused(word.starts_with("-") ? "unknown option " + word
+                                           : word + " is no option and no directory that is there");
+    }
+    if (!line.gameDir.empty()) return Refused("two game directories, " + line.gameDir + " and " + word);
+    line.gameDir = word;
   }
   return line;
 }

@@ -1,5 +1,5 @@
 // The companion's own part of the command line: its options, and the game directory it may be
-// given first. Everything else is the program's and reaches it unchanged.
+// given. Everything else is the program's and reaches it unchanged.
 #pragma once
 
 #include <string>
@@ -12,17 +12,18 @@ enum class Request { Run, Help, Version, Restore, Refuse };
 struct CommandLine {
   Request request = Request::Run;
   std::string gameDir;                   // as given; "" for the current directory
-  std::vector<std::string> programArgs;  // the user's parameters less the game directory
+  std::vector<std::string> programArgs;  // the user's parameters less the game directory, in their order
   std::string restoreRun;                // the run --restore is to put back; "" to list the runs
+  std::vector<std::string> restoreFiles;  // the files of it to put back; none: all of them
   std::string trouble;                   // why the command line is refused
 };
 
-// --help (or -h) and --version count in any position, help first; --restore, with the run to put
-// back after it or none, takes nothing else but the game directory before it; any other word
-// that starts with "--" is refused, since the program takes none. The first word is the game directory when
-// it names one and is not a parameter of the program (DVQ, -I, /I); a first word with a '/' in
-// it that names no directory is refused rather than handed to the program, which would run in
-// the current directory.
+// --help (or -h) and --version count in any position, help first. --restore takes the game
+// directory before it and nothing else, and after it the run to put back and the files of it,
+// or none. Otherwise each word is a parameter of the program's (-I or /I, DVQ, in any case),
+// which keeps its place among them, or the game directory, which may stand anywhere, once. Any
+// other word (another option, a directory that is not there, a second directory) is refused
+// before anything starts, and the refusal names it.
 [[nodiscard]] CommandLine ReadCommandLine(const std::vector<std::string>& userArgs);
 
 }  // namespace launcher

@@ -93,7 +93,7 @@ int RunCompanion(const std::string& argv0, const std::vector<std::string>& userA
     return 0;
   }
   // A list of the backups changes nothing, and may be looked at while a run works.
-  if (line.request == Request::Restore && line.restoreRun.empty()) return RunRestore({});
+  if (line.request == Request::Restore && line.restoreRun.empty()) return RunRestore({}, {});
 
   // The program's own rule: developer mode exactly when its second parameter, the user's first,
   // is the developer value.
@@ -106,7 +106,7 @@ int RunCompanion(const std::string& argv0, const std::vector<std::string>& userA
     Say("another vazizir is working in " + lockedDir + "; try again when it has ended");
     return kBusyExit;
   }
-  if (line.request == Request::Restore) return RunRestore(line.restoreRun);
+  if (line.request == Request::Restore) return RunRestore(line.restoreRun, line.restoreFiles);
 
   const std::string program = FindProgram(self);
   if (program.empty()) return kNoProgramExit;

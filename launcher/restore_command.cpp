@@ -3,21 +3,34 @@
 #include <vector>
 
 #include "launcher/notes.h"
+#include "platform/backups/backups.h"
 #include "platform/backups/restore.h"
 
 namespace launcher {
 
 namespace {
 
+// "20250102-030405" as a user reads it: "2 Jan 2025, 03:04:05", and the run of that second it is.
+std::string When(const std::string& run) {
+  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const int month = std::stoi(run.substr(4, 2));
+  const std::string day = run[6] == '0' ? run.substr(7, 1) : run.substr(6, 2);
+  std::string text = day + " " + (month >= 1 && month <= 12 ? kMonths[month - 1] : "?") + " " + run.substr(0, 4) + ", " +
+                     run.substr(9, 2) + ":" + run.substr(11, 2) + ":" + run.substr(13, 2);
+  if (run.size() > 15) text += ", run " + std::to_string(std::stoi(run.substr(16)));
+  return text;
+}
+
 // A run's lines: what its record tells of each change, or for a run of an older version, which
 // keeps no record, the names of its files.
 std::string RunLines(const backups::BackupRun& run) {
+  std::string text = "  " + run.name + "  (" + When(run.name) + ")\n";
   if (!run.record.found) {
-    std::string text = "  " + run.name + " ";
+    text += "   ";
     for (const std::string& file : run.files) text += " " + file;
     return text + "\n";
   }
-  std::string text = "  " + run.name + "\n";
   for (const backups::RecordLine& line : run.record.lines) {
     text += "    " + backups::Shown(backups::FormatRecordLine({line.name, line.what, std::nullopt, line.noneBefore})) + "\n";
   }
@@ -32,15 +45,16 @@ int ListBackups() {
   }
   std::string text = "Backups in VZBACKUP, oldest first:\n";
   for (const backups::BackupRun& run : runs) text += RunLines(run);
-  Print(text + "vazizir --restore RUN puts the files of a run back.\n");
+  Print(text + "vazizir --restore RUN puts the files of a run back as they were before it,\n"
+               "vazizir --restore RUN FILE... those files alone.\n");
   return 0;
 }
 
 }  // namespace
 
-int RunRestore(const std::string& run) {
+int RunRestore(const std::string& run, const std::vector<std::string>& files) {
   if (run.empty()) return ListBackups();
-  const backups::RestoreReport report = backups::RestoreRun("", run);
+  const backups::RestoreReport report = backups::RestoreRun("", run, files);
   if (!report.found) {
     Say("no backup run " + backups::Shown(run) + " in VZBACKUP; vazizir --restore lists them");
     return 1;
@@ -48,6 +62,12 @@ int RunRestore(const std::string& run) {
   std::string text;
   for (const std::string& line : report.lines) text += line + "\n";
   if (report.lines.empty()) text = "Nothing to put back in VZBACKUP\\" + run + ".\n";
+  // The last line says how to undo what was done.
+  if (report.done > 0 && backups::BackupsAreOff()) {
+    text += "This restore cannot be undone: VAZIZIR_BACKUPS is 0.\n";
+  } else if (report.done > 0 && !report.undoneBy.empty()) {
+    text += "vazizir --restore " + report.undoneBy + " undoes this restore.\n";
+  }
   Print(text);
   return report.failures == 0 ? 0 : 1;
 }

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace launcher {
 
-// In the current directory, the game's: with no run, the runs kept and their files; with one,
-// its files put back, a line for each. 0 when all went well, 1 when there is no such run or a
-// file could not be put back.
-[[nodiscard]] int RunRestore(const std::string& run);
+// In the current directory, the game's: with no run, the runs kept and what each did; with one,
+// its files put back (those of files alone, when any are named), a line for each, and last the
+// run that undoes the restore. 0 when all went well, 1 when there is no such run or a file could
+// not be put back.
+[[nodiscard]] int RunRestore(const std::string& run, const std::vector<std::string>& files);
 
 }  // namespace launcher

@@ -123,10 +123,12 @@ ListResult ChangePlayerAircraft(BoxRef& list) {
     // it would keep the disk full for the settings that are written next time. A write that
     // failed leaves no stamp to tell it by: it is the one this rewrite made a moment ago.
     static_cast<void>(dos::EraseOwnFile(rewrite.tempName));
+    DropBackup(fileName);
     dos::FatalIoError(steps.Error(), steps.FileName());
   }
   if (!found) {
     static_cast<void>(dos::EraseOwnFile(rewrite.tempName, &rewrite.written));
+    DropBackup(fileName);
     ShowProcessingError(fileName);
     return ListResult::RefreshList;
   }

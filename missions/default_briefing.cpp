@@ -77,8 +77,9 @@ ListResult CreateDefaultBriefing(BoxRef& list) {
   HideBox(list);
   // The briefing file may be there without a description, notes perhaps, which the template
   // would write over.
-  if (!BackedUpGameFile(fileName, "marked for its default briefing") ||
-      !BackedUpGameFile(fileName + "T", "default briefing written")) {
+  if (!BackedUpGameFile(fileName, "marked for its default briefing")) return ListResult::RefreshList;
+  if (!BackedUpGameFile(fileName + "T", "default briefing written")) {
+    DropBackup(fileName);
     return ListResult::RefreshList;
   }
   dos::FirstFailure marking;
@@ -87,13 +88,19 @@ ListResult CreateDefaultBriefing(BoxRef& list) {
   if (marking.Failed()) {
     // A write that failed leaves no stamp to tell the file by: it is the one made a moment ago.
     static_cast<void>(dos::EraseOwnFile(rewrite.tempName));
+    DropBackup(fileName);
+    DropBackup(fileName + "T");
     ShowProcessingError(fileName);
     return ListResult::RefreshList;
   }
   // The marked copy replaces the mission file in one step, and only a replaced mission file gets
   // its briefing: a read-only mission file is reported, not left half done.
-  if (!PutInPlace(rewrite, fileName)) return ListResult::RefreshList;
+  if (!PutInPlace(rewrite, fileName)) {
+    DropBackup(fileName + "T");
+    return ListResult::RefreshList;
+  }
   if (WriteBriefing(missionName + "T", tempName, name) != dos::kOk) {
+    DropBackup(fileName + "T");
     ShowProcessingError(fileName + "T");
     return ListResult::RefreshList;
   }

@@ -16,18 +16,23 @@ ListResult DeleteMission(BoxRef& list) {
   }
   // Every report from here on stands where the list was.
   HideBox(list);
-  if (!BackedUpGameFile(fileName, "deleted") || (withBriefing && !BackedUpGameFile(fileName + "T", "deleted"))) {
+  if (!BackedUpGameFile(fileName, "deleted")) return ListResult::RefreshList;
+  if (withBriefing && !BackedUpGameFile(fileName + "T", "deleted")) {
+    DropBackup(fileName);
     return ListResult::RefreshList;
   }
   // The list stays true to the disk: a mission file that could not be erased keeps its entry and
   // its briefing, and whichever file is left over is named.
   DeleteFileIfExists(GameDir + fileName);
   if (FileIsListed(GameDir + fileName)) {
+    DropBackup(fileName);
+    if (withBriefing) DropBackup(fileName + "T");
     ShowProcessingError(fileName);
     return ListResult::RefreshList;
   }
   if (withBriefing) DeleteFileIfExists(GameDir + fileName + "T");
   if (withBriefing && FileIsListed(GameDir + fileName + "T")) {
+    DropBackup(fileName + "T");
     ShowProcessingError(fileName + "T");
   } else {
     MessageBox(withBriefing ? "Mission/briefing deleted" : "Mission deleted");

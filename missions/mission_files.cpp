@@ -22,6 +22,8 @@ bool BackedUpGameFile(const std::string& fileName, const std::string& what) {
   return false;
 }
 
+void DropBackup(const std::string& fileName) { backups::Drop(GameDir + fileName); }
+
 void NoteOpened(Rewrite& rewrite, dos::CheckedFile& temp, dos::CheckedFile& mission) {
   if (temp.Unchecked().IsOpen()) rewrite.tempName = temp.Unchecked().Name();
   rewrite.read = mission.Unchecked().Stamp();
@@ -36,6 +38,7 @@ bool PutInPlace(const Rewrite& rewrite, const std::string& fileName) {
   if (result.needsInPlace) {
     if (backups::CheckBackup(target) != dos::kOk) {
       static_cast<void>(dos::EraseOwnFile(rewrite.tempName, &rewrite.written));
+      DropBackup(fileName);
       ShowProcessingError(backups::BackupName(fileName));
       return false;
     }
@@ -47,6 +50,7 @@ bool PutInPlace(const Rewrite& rewrite, const std::string& fileName) {
   if (result.damaged) {
     ShowDamaged(fileName);
   } else {
+    DropBackup(fileName);
     ShowProcessingError(fileName);
   }
   return false;

@@ -13,6 +13,10 @@
 // list box must be off the screen.
 [[nodiscard]] bool BackedUpGameFile(const std::string& fileName, const std::string& what);
 
+// The change of the game file fileName, backed up before it, failed before it touched the file:
+// the backup of it goes (the error box is the caller's).
+void DropBackup(const std::string& fileName);
+
 // A mission rewritten into the program's temporary file: which name of its series the file was
 // made under, and the two files as the rewrite found them.
 struct Rewrite {
@@ -31,7 +35,8 @@ void NoteWritten(Rewrite& rewrite, dos::CheckedFile& temp);
 // Where only a write in place keeps what the file is (other hard links, another file system), the
 // backup of the file is read again first and must be whole. Any failure shows the error box,
 // which says the file may be damaged when a write in place failed part way, and where its backup
-// is; the temporary file is gone then, and the result is false.
+// is; the temporary file is gone then, and the result is false. A mission left as it was keeps
+// no backup of the change.
 [[nodiscard]] bool PutInPlace(const Rewrite& rewrite, const std::string& fileName);
 
 // After a rewrite's last line: whatever followed the character 26 that ended the mission's text,

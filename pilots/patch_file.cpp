@@ -16,16 +16,19 @@ bool PatchFile(const std::string& fileName, std::int64_t position, int count, co
                const std::string& message, const std::string& what) {
   if (!BackedUpPilotFile(fileName, what)) return false;
   // Nothing after the first failure touches the file, and the outcome is looked at once, after
-  // the close.
+  // the close. A write that failed wrote nothing of its few bytes.
   dos::FirstFailure steps;
+  bool written = false;
   {
     dos::CheckedFile file(steps);
     file.OpenExisting(fileName);
     file.Seek(position);
     file.WriteBlock(data.data(), static_cast<std::size_t>(count));
+    written = steps.Ok();
     file.Close();
   }
   if (steps.Failed()) {
+    if (!written) backups::Drop(fileName);
     ShowDiskError(fileName);
     return false;
   }

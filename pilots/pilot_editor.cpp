@@ -8,6 +8,7 @@
 #include "pilots/patch_file.h"
 #include "pilots/pilot_file.h"
 #include "pilots/pilot_scan.h"
+#include "platform/backups/backups.h"
 #include "session/file_helpers.h"
 #include "session/settings.h"
 #include "ui/box.h"
@@ -92,6 +93,7 @@ NextStep DeletePilot(BoxRef& list) {
   // A file that could not be erased (read-only, say) stays in the list and is reported, rather
   // than vanishing from the list while it is still on the disk.
   if (FileIsListed(fileName)) {
+    backups::Drop(fileName);
     ShowDiskError(fileName);
     return NextStep::RebuildList;
   }

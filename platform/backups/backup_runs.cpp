@@ -38,8 +38,8 @@ int EnterFolder(const std::string& folderPath) {
   return dos::SyncHostDirectory(dos::HostDirOf(folderPath));
 }
 
-// What the run held goes with it: the files, never what a link leads to. Anything else in it
-// keeps the folder from going, and the run is then left as it is.
+}  // namespace
+
 void RemoveRun(const std::string& runPath) {
   std::vector<RunEntry> entries;
   if (CheckFolder(runPath) != dos::kOk || RunEntries(runPath, entries) != dos::kOk) return;
@@ -48,8 +48,6 @@ void RemoveRun(const std::string& runPath) {
   }
   static_cast<void>(dos::RemoveHostDirectory(runPath));
 }
-
-}  // namespace
 
 int FolderPath(const std::string& gameDir, std::string& path) {
   return dos::MapName(gameDir + std::string(kFolderName), path);

@@ -45,6 +45,10 @@ struct RunEntry {
 // The oldest runs beyond kRunsKept go, those named in keep counted and spared.
 void Prune(const std::string& folderPath, const std::vector<std::string>& keep);
 
+// A run's folder goes with the files in it, never what a link in it leads to; anything else in
+// it keeps the folder from going.
+void RemoveRun(const std::string& runPath);
+
 // The last component of a host path.
 [[nodiscard]] std::string LastComponent(const std::string& hostPath);
 

@@ -22,13 +22,15 @@ namespace {
 struct RunFolder {
   std::string backupFolder;  // VZBACKUP on the host
   std::string path;          // this run's folder in it
+  std::string name;          // the run's, its date and time
   std::string dosPlace;      // "VZBACKUP\RUN" as the directory's DOS name gives it
+  std::vector<RecordLine> lines;  // its record's, as on the disk
 };
 
-struct Kept {
-  std::string runPath;
-  std::string name;  // the copy's name in it
-  dos::CopySum sum;
+struct BackedUp {
+  std::string folder;  // the key of its run's folder
+  std::string name;    // its name in the record: the copy's, the host's spelling of the file
+  std::optional<dos::CopySum> kept;  // none: the file was not there
 };
 
 struct RunState {
@@ -36,8 +38,8 @@ struct RunState {
   // upper case; made at the first backup there.
   std::map<std::string, RunFolder> folders;
   std::string restoring;  // the run that a restore takes its files from
-  // The files backed up, by DOS name in upper case, with the copy kept when there was a file.
-  std::map<std::string, std::optional<Kept>> files;
+  // The files backed up, by DOS name in upper case.
+  std::map<std::string, BackedUp> files;
 };
 
 RunState& Run() {
@@ -45,95 +47,119 @@ RunState& Run() {
   return run;
 }
 
-// Read at each backup, as the drive variables are, so that a test can switch them off.
-bool BackupsOff() { return dos::HostSetting("VAZIZIR_BACKUPS") == "0"; }
-
 // Everything up to the file's own name: the drive, and the directory with its backslash.
 std::size_t NameStart(std::string_view dosName) {
   const std::size_t separator = dosName.find_last_of("\\/:");
   return separator == std::string_view::npos ? 0 : separator + 1;
 }
 
-// This run's folder for the directory; made, when there is none yet and make says so.
-int FindRunFolder(const std::string& dosDir, bool make, const RunFolder*& found) {
+// This run's folder for the directory, made at its first backup there.
+int FindRunFolder(const std::string& dosDir, RunFolder*& found) {
   RunState& run = Run();
   const std::string key = dos::UpperAscii(dosDir);
-  found = nullptr;
   if (const auto made = run.folders.find(key); made != run.folders.end()) {
     found = &made->second;
     return dos::kOk;
   }
-  if (!make) return dos::kOk;
   RunFolder folder;
   if (const int error = FolderPath(dosDir, folder.backupFolder); error != dos::kOk) return error;
   dos::ForgetListings();
   if (const int error = MakeRun(folder.backupFolder, folder.path); error != dos::kOk) return error;
-  folder.dosPlace = dosDir + std::string(kFolderName) + "\\" + LastComponent(folder.path);
+  folder.name = LastComponent(folder.path);
+  folder.dosPlace = dosDir + std::string(kFolderName) + "\\" + folder.name;
   // A restore's run waits for the restore to be done before older runs go.
-  if (run.restoring.empty()) Prune(folder.backupFolder, {LastComponent(folder.path)});
+  if (run.restoring.empty()) Prune(folder.backupFolder, {folder.name});
   found = &run.folders.emplace(key, std::move(folder)).first->second;
   return dos::kOk;
 }
 
-int BackUpFile(const std::string& dosName, std::string_view what, RunState& run, const std::string& key) {
+int AddLine(RunFolder& folder, const RecordLine& line) {
+  if (const int error = AddToRecord(folder.path, line); error != dos::kOk) return error;
+  folder.lines.push_back(line);
+  return dos::kOk;
+}
+
+int BackUpFile(const std::string& dosName, std::string_view what, const std::string& key) {
   std::string hostPath;
   dos::HostEntry entry;
   const int found = dos::FindExisting(dosName, hostPath, entry);
-  const std::string dosDir = dosName.substr(0, NameStart(dosName));
-  const RunFolder* folder = nullptr;
-  // What is not there, or is no file of the program's, has nothing to lose; a run that keeps
-  // copies says so too.
-  if (found == dos::kFileNotFound || found == dos::kPathNotFound || (found == dos::kOk && !entry.regular)) {
-    if (const int error = FindRunFolder(dosDir, false, folder); error != dos::kOk || folder == nullptr) return error;
-    const RecordLine line{.name = dosName.substr(NameStart(dosName)), .what = std::string(what), .kept = std::nullopt,
-                          .noneBefore = true};
-    if (const int error = AddToRecord(folder->path, line); error != dos::kOk) return error;
-    run.files.emplace(key, std::nullopt);
-    return dos::kOk;
+  // A directory on the way that is not there, or a name that is no file of the program's, has
+  // nothing to lose and no change to come.
+  if (found == dos::kPathNotFound || (found == dos::kOk && !entry.regular)) return dos::kOk;
+  if (found != dos::kOk && found != dos::kFileNotFound) return found;
+  const bool there = found == dos::kOk;
+  if (there) {
+    if (const int error = dos::TakeFault(dos::FileOp::Backup, dosName); error != dos::kOk) return error;
   }
-  if (found != dos::kOk) return found;
-  if (const int error = dos::TakeFault(dos::FileOp::Backup, dosName); error != dos::kOk) return error;
-  if (const int error = FindRunFolder(dosDir, true, folder); error != dos::kOk) return error;
-  // Under the host's own spelling, which is the one a restore puts back.
-  Kept kept{.runPath = folder->path, .name = LastComponent(hostPath), .sum = {}};
-  if (const int error = CopyIntoRun(hostPath, folder->path, kept.name, kept.sum); error != dos::kOk) return error;
-  const RecordLine line{.name = kept.name, .what = std::string(what), .kept = kept.sum, .noneBefore = false};
-  if (const int error = AddToRecord(folder->path, line); error != dos::kOk) return error;
-  run.files.emplace(key, std::move(kept));
+  const std::string dosDir = dosName.substr(0, NameStart(dosName));
+  RunFolder* folder = nullptr;
+  if (const int error = FindRunFolder(dosDir, folder); error != dos::kOk) return error;
+  // Under the host's own spelling, which is the one a restore puts back; a file that is not there
+  // is named as the program spells it, and what the change makes of it is what a restore takes
+  // away again.
+  BackedUp file{.folder = dos::UpperAscii(dosDir), .name = there ? LastComponent(hostPath) : dosName.substr(NameStart(dosName)),
+                .kept = std::nullopt};
+  if (there) {
+    dos::CopySum sum;
+    if (const int error = CopyIntoRun(hostPath, folder->path, file.name, sum); error != dos::kOk) return error;
+    file.kept = sum;
+  }
+  const RecordLine line{.name = file.name, .what = std::string(what), .kept = file.kept, .noneBefore = !there};
+  if (const int error = AddLine(*folder, line); error != dos::kOk) return error;
+  Run().files.emplace(key, std::move(file));
   return dos::kOk;
 }
 
 }  // namespace
 
 int BackUp(const std::string& dosName, std::string_view what) {
-  if (BackupsOff()) return dos::kOk;
-  RunState& run = Run();
+  if (BackupsAreOff()) return dos::kOk;
   const std::string key = dos::UpperAscii(dosName);
-  const auto known = run.files.find(key);
-  if (known == run.files.end()) return BackUpFile(dosName, what, run, key);
+  const auto known = Run().files.find(key);
+  if (known == Run().files.end()) return BackUpFile(dosName, what, key);
   // Backed up at an earlier change: this change is one more line of the record.
-  const RunFolder* folder = nullptr;
-  if (const int error = FindRunFolder(dosName.substr(0, NameStart(dosName)), false, folder);
-      error != dos::kOk || folder == nullptr) {
-    return error;
+  RunFolder& folder = Run().folders.at(known->second.folder);
+  return AddLine(folder, {.name = known->second.name, .what = std::string(what), .kept = std::nullopt, .noneBefore = false});
+}
+
+void Drop(const std::string& dosName) {
+  RunState& run = Run();
+  const auto known = run.files.find(dos::UpperAscii(dosName));
+  if (known == run.files.end()) return;
+  const auto folder = run.folders.find(known->second.folder);
+  std::vector<RecordLine>& lines = folder->second.lines;
+  const auto last = std::ranges::find_if(lines.rbegin(), lines.rend(), [&](const RecordLine& l) { return l.name == known->second.name; });
+  if (last != lines.rend()) lines.erase(std::next(last).base());
+  // The change was the first of the file: its copy, made for it alone, goes too.
+  if (std::ranges::none_of(lines, [&](const RecordLine& l) { return l.name == known->second.name; })) {
+    if (known->second.kept) {
+      static_cast<void>(dos::RemoveOwnHostFile(dos::JoinHostPath(folder->second.path, known->second.name)));
+    }
+    run.files.erase(known);
   }
-  const std::string name = known->second ? known->second->name : dosName.substr(NameStart(dosName));
-  return AddToRecord(folder->path, {.name = name, .what = std::string(what), .kept = std::nullopt, .noneBefore = false});
+  dos::ForgetListings();
+  if (lines.empty()) {
+    RemoveRun(folder->second.path);
+    static_cast<void>(dos::SyncHostDirectory(folder->second.backupFolder));
+    run.folders.erase(folder);
+    return;
+  }
+  static_cast<void>(RewriteRecord(folder->second.path, folder->second.name, lines));
 }
 
 int CheckBackup(const std::string& dosName) {
   const auto known = Run().files.find(dos::UpperAscii(dosName));
-  if (known == Run().files.end() || !known->second) return dos::kOk;
-  const Kept& kept = *known->second;
+  if (known == Run().files.end() || !known->second.kept) return dos::kOk;
+  const RunFolder& folder = Run().folders.at(known->second.folder);
   dos::HostFile file = dos::kNoHostFile;
   dos::HostEntry opened;
-  const std::string path = dos::JoinHostPath(kept.runPath, kept.name);
+  const std::string path = dos::JoinHostPath(folder.path, known->second.name);
   if (const int error = dos::OpenHostFile(path, dos::HostOpen::kReadOwn, file, opened); error != dos::kOk) return error;
   dos::CopySum sum;
   const int error = dos::SumHost(file, sum);
   static_cast<void>(dos::CloseHostFile(file));
   if (error != dos::kOk) return error;
-  return sum.size == kept.sum.size && sum.crc == kept.sum.crc ? dos::kOk : dos::kDiskReadError;
+  return sum.size == known->second.kept->size && sum.crc == known->second.kept->crc ? dos::kOk : dos::kDiskReadError;
 }
 
 std::string BackupName(const std::string& dosName) {
@@ -143,9 +169,13 @@ std::string BackupName(const std::string& dosName) {
 
 std::string BackupPlace(const std::string& dosName) {
   const auto known = Run().files.find(dos::UpperAscii(dosName));
-  if (known == Run().files.end() || !known->second) return {};
-  const auto folder = Run().folders.find(dos::UpperAscii(dosName.substr(0, NameStart(dosName))));
-  return folder == Run().folders.end() ? std::string() : folder->second.dosPlace;
+  if (known == Run().files.end() || !known->second.kept) return {};
+  return Run().folders.at(known->second.folder).dosPlace;
+}
+
+std::string RunMade(const std::string& dosDir) {
+  const auto folder = Run().folders.find(dos::UpperAscii(dosDir));
+  return folder == Run().folders.end() ? std::string() : folder->second.name;
 }
 
 void StartNewRun(const std::string& restoring) {
@@ -154,8 +184,11 @@ void StartNewRun(const std::string& restoring) {
 
 void KeepLastRuns(const std::string& folderPath) {
   std::vector<std::string> keep{Run().restoring};
-  for (const auto& [key, folder] : Run().folders) keep.push_back(LastComponent(folder.path));
+  for (const auto& [key, folder] : Run().folders) keep.push_back(folder.name);
   Prune(folderPath, keep);
 }
+
+// Read at each backup, as the drive variables are, so that a test can switch them off.
+bool BackupsAreOff() { return dos::HostSetting("VAZIZIR_BACKUPS") == "0"; }
 
 }  // namespace backups

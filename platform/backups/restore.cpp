@@ -90,6 +90,7 @@ std::string PutBack(const PutBackStep& step, const std::string& file, const Reco
   } else if (const int replaced =
                  dos::ReplaceGuarded(temp.dosName, step.gameDir + file, {.written = temp.stamp, .read = {}, .inPlace = true}).error;
              replaced != dos::kOk) {
+    Drop(step.gameDir + file);
     trouble = Reason(replaced);
   }
   if (!trouble.empty()) {
@@ -99,6 +100,25 @@ std::string PutBack(const PutBackStep& step, const std::string& file, const Reco
   }
   done = true;
   return file + " restored";
+}
+
+// A file the run found not there, and made: it goes again, after a backup of it, so that this
+// too can be undone. The line of the report; "" when it is not there now either.
+std::string TakeAway(const PutBackStep& step, const std::string& file, bool& done) {
+  done = false;
+  std::string hostPath;
+  dos::HostEntry entry;
+  if (dos::FindExisting(step.gameDir + file, hostPath, entry) == dos::kFileNotFound) return {};
+  if (const int backedUp = BackUp(step.gameDir + file, "erased, as it was not there before " + step.run);
+      backedUp != dos::kOk) {
+    return file + " not erased: no backup of it could be made (" + Reason(backedUp) + ")";
+  }
+  if (const int erased = dos::Erase(step.gameDir + file); erased != dos::kOk) {
+    Drop(step.gameDir + file);
+    return file + " not erased: " + Reason(erased);
+  }
+  done = true;
+  return file + " erased, as it was not there before the run";
 }
 
 // Why an entry of the run's folder is no copy to put back; "" when it is one.
@@ -114,6 +134,30 @@ void Fail(RestoreReport& report, std::string line) {
   report.lines.push_back(std::move(line));
   ++report.failures;
 }
+
+// The line of a step that may have been done, or failed; none for one that had nothing to do.
+void Tell(RestoreReport& report, std::string line, bool done) {
+  if (line.empty()) return;
+  if (done) {
+    ++report.done;
+    report.lines.push_back(std::move(line));
+  } else {
+    Fail(report, std::move(line));
+  }
+}
+
+// The files asked for, in DOS upper case; an empty list asks for every file of the run.
+struct Wanted {
+  std::vector<std::string> upper;
+  std::vector<bool> held;  // each one asked for, once it is found in the run
+  bool Takes(const std::string& name) {
+    if (upper.empty()) return true;
+    const auto at = std::ranges::find(upper, dos::UpperAscii(name));
+    if (at == upper.end()) return false;
+    held[static_cast<std::size_t>(at - upper.begin())] = true;
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -143,7 +187,7 @@ std::vector<BackupRun> ListRuns(const std::string& gameDir) {
   return runs;
 }
 
-RestoreReport RestoreRun(const std::string& gameDir, const std::string& run) {
+RestoreReport RestoreRun(const std::string& gameDir, const std::string& run, const std::vector<std::string>& files) {
   RestoreReport report;
   std::string folder;
   if (FolderPath(gameDir, folder) != dos::kOk) return report;
@@ -171,27 +215,38 @@ RestoreReport RestoreRun(const std::string& gameDir, const std::string& run) {
     Fail(report, "cannot read the record of " + std::string(kFolderName) + "\\" + run + ": " + Reason(error));
     return report;
   }
+  Wanted wanted{.upper = {}, .held = std::vector<bool>(files.size(), false)};
+  for (const std::string& file : files) wanted.upper.push_back(dos::UpperAscii(file));
   // What the restore replaces goes into a run of its own, which spares the one being put back.
   StartNewRun(run);
   const PutBackStep step{gameDir, runPath, run};
   for (const RunEntry& entry : entries) {
-    if (entry.name == kRecordName || entry.name == kUnfinishedName) continue;
+    if (entry.name == kRecordName || entry.name == kUnfinishedName || entry.name == kUnfinishedRecordName) continue;
+    if (!wanted.Takes(entry.name)) continue;
     if (const std::string refusal = Refusal(entry, record); !refusal.empty()) {
       Fail(report, Shown(entry.name) + " " + refusal);
       continue;
     }
     bool done = false;
     std::string line = PutBack(step, entry.name, record.CopyOf(entry.name), done);
-    if (done) {
-      report.lines.push_back(std::move(line));
-    } else {
-      Fail(report, std::move(line));
-    }
+    Tell(report, std::move(line), done);
   }
   for (const RecordLine& line : record.lines) {
     const bool there = std::ranges::any_of(entries, [&](const RunEntry& e) { return e.name == line.name; });
-    if (line.kept && !there) Fail(report, Shown(line.name) + " not restored: its copy is missing");
+    if (!(line.kept && !there) && !(line.noneBefore && IsGameFileName(line.name))) continue;
+    if (!wanted.Takes(line.name)) continue;
+    if (line.kept) {
+      Fail(report, Shown(line.name) + " not restored: its copy is missing");
+      continue;
+    }
+    bool done = false;
+    std::string told = TakeAway(step, line.name, done);
+    Tell(report, std::move(told), done);
   }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!wanted.held[i]) Fail(report, Shown(files[i]) + " refused: the run holds no such file");
+  }
+  report.undoneBy = RunMade(gameDir);
   if (report.failures == 0) KeepLastRuns(folder);
   return report;
 }

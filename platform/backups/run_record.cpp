@@ -52,6 +52,11 @@ int WriteLineTo(const std::string& path, dos::HostOpen how, std::string_view tex
   return error == dos::kOk ? closed : error;
 }
 
+std::string Heading(const std::string& run) {
+  return "# vazizir, backup run " + run + ": what it did to the game's files, and the copies it kept" +
+         std::string(kLineEnd);
+}
+
 }  // namespace
 
 std::string FormatRecordLine(const RecordLine& line) {
@@ -84,13 +89,22 @@ std::optional<RecordLine> ParseRecordLine(std::string_view text) {
 }
 
 int BeginRecord(const std::string& runPath, const std::string& run) {
-  const std::string heading = "# vazizir, backup run " + run + ": what it did to the game's files, and the copies it kept";
-  if (const int error = WriteLineTo(dos::JoinHostPath(runPath, kRecordName), dos::HostOpen::kCreateNew,
-                                    heading + std::string(kLineEnd));
+  if (const int error = WriteLineTo(dos::JoinHostPath(runPath, kRecordName), dos::HostOpen::kCreateNew, Heading(run));
       error != dos::kOk) {
     return error;
   }
   return dos::SyncHostDirectory(runPath);
+}
+
+int RewriteRecord(const std::string& runPath, const std::string& run, const std::vector<RecordLine>& lines) {
+  std::string text = Heading(run);
+  for (const RecordLine& line : lines) text += FormatRecordLine(line) + std::string(kLineEnd);
+  const std::string unfinished = dos::JoinHostPath(runPath, kUnfinishedRecordName);
+  int error = WriteLineTo(unfinished, dos::HostOpen::kCreateNew, text);
+  if (error == dos::kOk) error = dos::ReplaceHostFile(unfinished, dos::JoinHostPath(runPath, kRecordName));
+  if (error == dos::kOk) return dos::SyncHostDirectory(runPath);
+  static_cast<void>(dos::RemoveOwnHostFile(unfinished));
+  return error;
 }
 
 int AddToRecord(const std::string& runPath, const RecordLine& line) {

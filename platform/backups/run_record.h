@@ -17,6 +17,7 @@ namespace backups {
 // takes them for a game file. A copy is made under the second and takes its own name once whole.
 inline constexpr std::string_view kRecordName = "WHAT-WAS-DONE.TXT";
 inline constexpr std::string_view kUnfinishedName = "UNFINISHED-COPY.TMP";
+inline constexpr std::string_view kUnfinishedRecordName = "UNFINISHED-RECORD.TMP";
 
 struct RecordLine {
   std::string name;  // the copy's name, the host's spelling of the file
@@ -33,6 +34,9 @@ struct RecordLine {
 [[nodiscard]] int BeginRecord(const std::string& runPath, const std::string& run);
 // One more line, on the disk when this returns kOk.
 [[nodiscard]] int AddToRecord(const std::string& runPath, const RecordLine& line);
+// The record written anew with these lines, under a name of its own first and then in the
+// record's place, so that a crash leaves the old record or the new one.
+[[nodiscard]] int RewriteRecord(const std::string& runPath, const std::string& run, const std::vector<RecordLine>& lines);
 
 struct Record {
   bool found = false;  // a run made by an older version keeps none

@@ -57,18 +57,50 @@ TEST_F(BackupsTest, ABackupGoesBesideTheFile) {
   EXPECT_FALSE(game.Exists("VZBACKUP"));
 }
 
-// A FIFO where the host has them; elsewhere FIFO.M is simply not there.
-TEST_F(BackupsTest, NothingToKeepMakesNoFolder) {
+// A FIFO where the host has them; elsewhere FIFO.M is simply not there. A name that is no file
+// of the program's keeps nothing and makes no run; a file that is not there is recorded so.
+TEST_F(BackupsTest, OnlyAFileOrItsAbsenceIsKept) {
   game.Write("ABC.M", "text");
   static_cast<void>(support::MakeFifo(game.Path("FIFO.M")));
   game.MakeDir("DIR.M");
-  for (const char* name : {"NONE.M", "FIFO.M", "DIR.M", "NODIR\\X.M"}) {
+  for (const char* name : {"FIFO.M", "DIR.M", "NODIR\\X.M"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(backups::BackUp(name, "changed"), dos::kOk);
   }
   support::SetEnv("VAZIZIR_BACKUPS", "0");
   EXPECT_EQ(backups::BackUp("ABC.M", "changed"), dos::kOk);
+  EXPECT_EQ(backups::BackUp("NONE.M", "changed"), dos::kOk);
   EXPECT_FALSE(game.Exists("VZBACKUP"));
+  support::UnsetEnv("VAZIZIR_BACKUPS");
+  EXPECT_EQ(backups::BackUp("NONE.M", "default briefing written"), dos::kOk);
+  const std::vector<backups::BackupRun> runs = backups::ListRuns("");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_TRUE(runs[0].files.empty());
+  ASSERT_EQ(runs[0].record.lines.size(), 1u);
+  EXPECT_TRUE(runs[0].record.lines[0].noneBefore);
+}
+
+// A change that failed before it touched its file keeps no backup: its line goes, the copy too
+// when it was the file's first change, and a run left with nothing goes whole.
+TEST_F(BackupsTest, AChangeThatChangedNothingKeepsNoBackup) {
+  game.Write("A.M", "a");
+  game.Write("B.M", "b");
+  ASSERT_EQ(backups::BackUp("A.M", "aircraft changed to F-16"), dos::kOk);
+  ASSERT_EQ(backups::BackUp("A.M", "aircraft changed to Su-27"), dos::kOk);
+  ASSERT_EQ(backups::BackUp("B.M", "deleted"), dos::kOk);
+  const std::string run = RunNames().at(0);
+  backups::Drop("A.M");  // the second change of A.M: its copy stays for the first
+  backups::Drop("B.M");
+  EXPECT_EQ(game.Names("VZBACKUP/" + run), (Strings{"A.M", "WHAT-WAS-DONE.TXT"}));
+  const std::vector<backups::BackupRun> runs = backups::ListRuns("");
+  ASSERT_EQ(runs.size(), 1u);
+  ASSERT_EQ(runs[0].record.lines.size(), 1u);
+  EXPECT_EQ(runs[0].record.lines[0].what, "aircraft changed to F-16");
+  backups::Drop("A.M");
+  EXPECT_TRUE(RunNames().empty());
+  // The next change makes a run of its own again.
+  ASSERT_EQ(backups::BackUp("B.M", "deleted"), dos::kOk);
+  EXPECT_EQ(Kept("B.M"), "b");
 }
 
 // Only 0 turns them off: a setting the user meant otherwise, or left empty, keeps the backups on.
@@ -251,6 +283,47 @@ TEST_F(BackupsTest, ARestoreRefusesACopyThatIsNotWhatWasKept) {
   EXPECT_FALSE(game.Exists("__0ZOZED.R~~"));
 }
 
+// The run a restore makes undoes it whole: a file the restore brought back is taken away again,
+// after a backup of it, so that the undo can itself be undone.
+TEST_F(BackupsTest, AnUndoOfARestoreIsComplete) {
+  game.Write("PLT001.P", "pilot");
+  ASSERT_EQ(backups::BackUp("PLT001.P", "deleted"), dos::kOk);
+  const std::string deleted = RunNames().at(0);
+  game.Remove("PLT001.P");
+  backups::RestoreReport report = backups::RestoreRun("", deleted);
+  EXPECT_EQ(report.lines, Strings{"PLT001.P restored"});
+  ASSERT_FALSE(report.undoneBy.empty());
+  const std::string restored = report.undoneBy;
+  EXPECT_EQ(game.Read("PLT001.P"), "pilot");
+
+  report = backups::RestoreRun("", restored);
+  EXPECT_EQ(report.lines, Strings{"PLT001.P erased, as it was not there before the run"});
+  EXPECT_EQ(report.failures, 0);
+  EXPECT_FALSE(game.Exists("PLT001.P"));
+  ASSERT_FALSE(report.undoneBy.empty());
+  EXPECT_EQ(backups::RestoreRun("", report.undoneBy).lines, Strings{"PLT001.P restored"});
+  EXPECT_EQ(game.Read("PLT001.P"), "pilot");
+}
+
+// Named files alone, in any letter case; a name the run does not hold is refused.
+TEST_F(BackupsTest, ARestoreOfSomeFilesPutsBackThoseAlone) {
+  game.Write("A.M", "a before");
+  game.Write("B.M", "b before");
+  ASSERT_EQ(backups::BackUp("A.M", "changed"), dos::kOk);
+  ASSERT_EQ(backups::BackUp("B.M", "changed"), dos::kOk);
+  const std::string run = RunNames().at(0);
+  game.Write("A.M", "a after");
+  game.Write("B.M", "b after");
+  backups::RestoreReport report = backups::RestoreRun("", run, {"b.m"});
+  EXPECT_EQ(report.lines, Strings{"B.M restored"});
+  EXPECT_EQ(game.Read("A.M"), "a after");
+  EXPECT_EQ(game.Read("B.M"), "b before");
+  report = backups::RestoreRun("", run, {"A.M", "C.M"});
+  EXPECT_EQ(report.lines, (Strings{"A.M restored", "C.M refused: the run holds no such file"}));
+  EXPECT_EQ(report.failures, 1);
+  EXPECT_EQ(game.Read("A.M"), "a before");
+}
+
 // A run's folder that cannot be read, or a copy its record names that is not there, is a failure
 // of the restore, not a restore of nothing.
 TEST_F(BackupsTest, ARestoreThatCannotReadItsRunOrFindACopyFails) {
@@ -280,16 +353,15 @@ TEST_F(BackupsTest, ARestoresTemporaryFileNeverOutlivesIt) {
   EXPECT_EQ(game.Names(), (Strings{"A.M", "VZBACKUP"}));
 }
 
-// With twenty runs kept, a restore that fails keeps its own run (it holds what the restore may
-// have replaced) and pushes none out; one that succeeds (bringing back a deleted file, with
-// nothing to back up) keeps the last twenty.
+// With twenty runs kept, a restore that fails (and so changed nothing) makes no run and pushes
+// none out; one that succeeds (bringing back a deleted file) keeps the last twenty.
 TEST_F(BackupsTest, AFailedRestorePushesNoRunOut) {
   MakeRuns(20);
   game.Write("OLD.M", "now");
   game.MakeReadOnly("OLD.M");
   EXPECT_EQ(backups::RestoreRun("", "20000101-000015").failures, 1);
   Strings runs = RunNames();
-  EXPECT_EQ(runs.size(), 21u);
+  EXPECT_EQ(runs.size(), 20u);
   EXPECT_EQ(runs.front(), "20000101-000010");
   game.Remove("OLD.M");
   EXPECT_EQ(backups::RestoreRun("", "20000101-000015").failures, 0);

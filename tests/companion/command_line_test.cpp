@@ -77,10 +77,10 @@ TEST_F(CompanionTest, AGameDirectoryGivenFirstIsWhereProgramAndHandOffsRun) {
   // The program writes its hand-off file in its current directory, and the companion must read
   // it there and find the mission there.
   HandOffs({support::DosText({"@ECHO OFF", "CALL EDIT ABC.M"})});
-  auto run = Launch({"game", "-I", "x"}, {"VISUAL=" + Recorder("edit")});
+  auto run = Launch({"game", "-I", "/i"}, {"VISUAL=" + Recorder("edit")});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(MainRuns(), std::vector<Call>(2, Call{kMarker, "-I", "x"}));
+  EXPECT_EQ(MainRuns(), std::vector<Call>(2, Call{kMarker, "-I", "/i"}));
   EXPECT_EQ(Calls(), (std::vector<Call>{{"edit", "abc.m"}}));
   EXPECT_TRUE(dir.Exists("game/VAZIZIR0.BAT"));
   EXPECT_FALSE(dir.Exists("VAZIZIR0.BAT"));
@@ -114,11 +114,15 @@ struct Refusal {
 
 TEST_F(CompanionTest, RefusesWhatItCannotCarryOutBeforeStartingTheProgram) {
   dir.Write("file", "x");
+  dir.MakeDir("game");
   const Refusal cases[] = {
       {{"--frob"}, "--frob"},     {{"-I", "--"}, "--"},    {{"./none"}, "./none"},
       {{"none/"}, "none/"},       {{"file/"}, "file/"},    {{"/no/such/dir", "-I"}, "/no/such/dir"},
-      {{"--restore", "a", "b"}, "--restore"},     {{"-I", "--restore"}, "--restore"},
+      {{"-I", "--restore"}, "--restore"},
       {{"--restore", "-I"}, "--restore"},
+      {{"gmae"}, "gmae"},          {{"-help"}, "-help"},    {{"-v"}, "-v"},
+      {{"-I", "gmae"}, "gmae"},    {{"game", "game"}, "two game directories"},
+      {{""}, " is no option"},     {{"--restore", "20250102-030405", "-x"}, "-x"},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.culprit);
@@ -128,6 +132,31 @@ TEST_F(CompanionTest, RefusesWhatItCannotCarryOutBeforeStartingTheProgram) {
     EXPECT_TRUE(Mentions(run.err, c.culprit)) << run.err;
     EXPECT_TRUE(Mentions(run.err, "vazizir --help")) << run.err;
     EXPECT_TRUE(MainRuns().empty());
+    EXPECT_FALSE(dir.Exists("VAZIZIR.DAT"));
+  }
+}
+
+// The manual page's own example, and the game's directory anywhere among the program's words,
+// which keep their order.
+TEST_F(CompanionTest, TheGameDirectoryMayStandAnywhere) {
+  dir.MakeDir("game");
+  const struct {
+    std::vector<std::string> args;
+    Call program;
+  } cases[] = {
+      {{"-I", "game"}, {kMarker, "-I"}},
+      {{"game", "-I"}, {kMarker, "-I"}},
+      {{"game", "dvq", "/i"}, {kMarker, "dvq", "/i"}},
+      {{"/I", "game", "DVQ"}, {kMarker, "/I", "DVQ"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.front() + " " + c.args.back());
+    HandOffs({support::DosText({"@ECHO OFF", "CALL KYR.BAT"})});
+    const auto run = Launch(c.args, {"VAZIZIR_GAME=" + Recorder("game")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(MainRuns(), std::vector<Call>(2, c.program));
+    // The hand-off was carried out in the game's directory, where the program wrote it.
+    EXPECT_EQ(Calls(), std::vector<Call>{{"game"}});
   }
 }
 
@@ -139,8 +168,8 @@ TEST_F(CompanionTest, AnInstalledCompanionRunsTheProgramInLibexec) {
   fs::copy_file(Path("bin/vazizir-main"), Path("usr/libexec/vazizir/vazizir-main"));
   // One that an older install left beside the companion is not the one.
   Script("usr/bin/vazizir-main", "exit 9\n");
-  EXPECT_EQ(LaunchAs(Path("usr/bin/vazizir"), {"x"}).status, 6);
-  EXPECT_EQ(MainRuns(), (std::vector<Call>{{kMarker, "x"}}));
+  EXPECT_EQ(LaunchAs(Path("usr/bin/vazizir"), {"-I"}).status, 6);
+  EXPECT_EQ(MainRuns(), (std::vector<Call>{{kMarker, "-I"}}));
 
   fs::remove(Path("usr/libexec/vazizir/vazizir-main"));
   fs::remove(Path("usr/bin/vazizir-main"));

@@ -33,17 +33,29 @@ int Count(const std::string& text, const std::string& part) {
   return n;
 }
 
+constexpr const char* kRestoreHint =
+    "vazizir --restore RUN puts the files of a run back as they were before it,\n"
+    "vazizir --restore RUN FILE... those files alone.\n";
+
+// A restore's report less its last line, which names the run that undoes it, made just now.
+std::string WithoutUndo(const std::string& out) {
+  const std::size_t last = out.rfind('\n', out.size() - 2) + 1;
+  const std::string undo = out.substr(last);
+  EXPECT_TRUE(undo.starts_with("vazizir --restore 20") && undo.ends_with(" undoes this restore.\n")) << undo;
+  return out.substr(0, last);
+}
+
 TEST_F(CompanionTest, CarriesOutEveryHandOffAndStartsTheProgramAgainWithTheSameParameters) {
   dir.Write("abc.m", "mission");
   HandOffs({Batch({"CALL KYR.BAT"}), Batch({"CALL EDIT ABC.M"}),
             // The last line has no line end, and still counts.
             "@ECHO OFF\r\nCALL KYR.BAT\r\nCALL EDIT ABC.M"});
-  // DVQ only as the user's first parameter means developer mode; here it is the fourth.
-  const auto run = Launch({"-I", "two words", "", "DVQ"},
-                          {"VAZIZIR_GAME=" + Recorder("game"), "VISUAL=" + Recorder("edit")});
+  // DVQ only as the user's first parameter means developer mode; here it is the fourth. The
+  // program's words reach it as they were typed, in their order.
+  const auto run = Launch({"-I", "/i", "dvq", "DVQ"}, {"VAZIZIR_GAME=" + Recorder("game"), "VISUAL=" + Recorder("edit")});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(MainRuns(), std::vector<Call>(4, Call{kMarker, "-I", "two words", "", "DVQ"}));
+  EXPECT_EQ(MainRuns(), std::vector<Call>(4, Call{kMarker, "-I", "/i", "dvq", "DVQ"}));
   EXPECT_EQ(Calls(), (std::vector<Call>{{"game"}, {"edit", "abc.m"}, {"game"}, {"edit", "abc.m"}}));
 }
 
@@ -331,14 +343,14 @@ TEST_F(CompanionTest, FindsTheProgramBesideItsRealFile) {
   dir.MakeDir("elsewhere");
   fs::create_symlink(Path("bin/vazizir"), Path("elsewhere/vazizir"));
   HandOffs({}, 7);
-  EXPECT_EQ(LaunchAs(Path("elsewhere/vazizir"), {"x"}).status, 7);
-  EXPECT_EQ(MainRuns(), (std::vector<Call>{{kMarker, "x"}}));
+  EXPECT_EQ(LaunchAs(Path("elsewhere/vazizir"), {"-i"}).status, 7);
+  EXPECT_EQ(MainRuns(), (std::vector<Call>{{kMarker, "-i"}}));
 
   // Typed as a bare name, found on PATH through the link.
   HandOffs({}, 8);
-  EXPECT_EQ(LaunchAs(Path("sys/sh"), {"-c", "exec vazizir y"}, {"PATH=" + Path("elsewhere") + ":" + Path("sys")}).status,
+  EXPECT_EQ(LaunchAs(Path("sys/sh"), {"-c", "exec vazizir /I"}, {"PATH=" + Path("elsewhere") + ":" + Path("sys")}).status,
             8);
-  EXPECT_EQ(MainRuns(), (std::vector<Call>{{kMarker, "y"}}));
+  EXPECT_EQ(MainRuns(), (std::vector<Call>{{kMarker, "/I"}}));
 
   dir.MakeDir("alone");
   fs::copy_file(Path("bin/vazizir"), Path("alone/vazizir"));
@@ -451,9 +463,9 @@ TEST_F(LockTest, ARestoreWaitsForTheRunButAListOfTheBackupsDoesNot) {
   EXPECT_EQ(Calls(), (std::vector<Call>{{"second", "75"}, {"second", "0"}, {"second", "0"}}));
   EXPECT_EQ(dir.Read("second.err"), Refusal(here));
   EXPECT_EQ(dir.Read("second.out"), "Backups in VZBACKUP, oldest first:\n"
-                                    "  20250102-030405  abc.m\n"
-                                    "vazizir --restore RUN puts the files of a run back.\n"
-                                    "vazizir " VAZIZIR_VERSION "\n");
+                                    "  20250102-030405  (2 Jan 2025, 03:04:05)\n"
+                                    "    abc.m\n" +
+                                        std::string(kRestoreHint) + "vazizir " VAZIZIR_VERSION "\n");
   EXPECT_EQ(dir.Read("abc.m"), "after");
 }
 
@@ -473,12 +485,13 @@ TEST_F(CompanionTest, RestoreListsTheBackupsAndPutsARunBack) {
   const auto list = Launch({"--restore"});
   EXPECT_EQ(list.status, 0);
   EXPECT_EQ(list.out, "Backups in VZBACKUP, oldest first:\n"
-                      "  20250102-030405  PLT001.P abc.m\n"
-                      "vazizir --restore RUN puts the files of a run back.\n");
+                      "  20250102-030405  (2 Jan 2025, 03:04:05)\n"
+                      "    PLT001.P abc.m\n" +
+                          std::string(kRestoreHint));
 
   const auto restore = Launch({"--restore", "20250102-030405"});
   EXPECT_EQ(restore.status, 0);
-  EXPECT_EQ(restore.out, "PLT001.P restored\nabc.m restored\n");
+  EXPECT_EQ(WithoutUndo(restore.out), "PLT001.P restored\nabc.m restored\n");
   EXPECT_EQ(dir.Read("abc.m"), "before");
   EXPECT_EQ(dir.Read("PLT001.P"), "pilot");
   // What the restore replaced is a run of its own now.
@@ -495,9 +508,10 @@ TEST_F(CompanionTest, RestoreListsTheBackupsAndPutsARunBack) {
   dir.Write("game/VZBACKUP/20250102-030405/ABC.M", "game before");
   dir.Write("game/ABC.M", "game after");
   EXPECT_EQ(Launch({"game", "--restore"}).out, "Backups in VZBACKUP, oldest first:\n"
-                                               "  20250102-030405  ABC.M\n"
-                                               "vazizir --restore RUN puts the files of a run back.\n");
-  EXPECT_EQ(Launch({"game", "--restore", "20250102-030405"}).out, "ABC.M restored\n");
+                                               "  20250102-030405  (2 Jan 2025, 03:04:05)\n"
+                                               "    ABC.M\n" +
+                                                   std::string(kRestoreHint));
+  EXPECT_EQ(WithoutUndo(Launch({"game", "--restore", "20250102-030405"}).out), "ABC.M restored\n");
   EXPECT_EQ(dir.Read("game/ABC.M"), "game before");
   EXPECT_EQ(dir.Read("abc.m"), "before");
   EXPECT_TRUE(MainRuns().empty());
@@ -516,10 +530,10 @@ TEST_F(CompanionTest, TheListTellsWhatEachRunDidAndAFailedRestoreEndsWith1) {
   const auto list = Launch({"--restore"});
   EXPECT_EQ(list.status, 0);
   EXPECT_EQ(list.out, "Backups in VZBACKUP, oldest first:\n"
-                      "  20250102-030405\n"
+                      "  20250102-030405  (2 Jan 2025, 03:04:05)\n"
                       "    abc.m  aircraft changed to F-16\n"
-                      "    ABC.MT  default briefing written  (none before)\n"
-                      "vazizir --restore RUN puts the files of a run back.\n");
+                      "    ABC.MT  default briefing written  (none before)\n" +
+                          std::string(kRestoreHint));
   dir.Write("VZBACKUP/20250102-030405/abc.m", "befor");
   const auto restore = Launch({"--restore", "20250102-030405"});
   EXPECT_EQ(restore.status, 1);

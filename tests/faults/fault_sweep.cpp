@@ -123,19 +123,17 @@ int CountOf(const Scenario& scenario, dos::FileOp op) {
 }
 
 // A change that made a backup is undone by putting its run back: every file is as it was before,
-// a deleted one included. A file the change made new (a default briefing where there was none)
-// had nothing to back up, and stays.
+// a deleted one included, and one the change made new (a default briefing where there was none)
+// is gone again.
 void ExpectUndone(const Files& before, const std::string& path) {
   const std::vector<backups::BackupRun> runs = backups::ListRuns("");
   if (runs.empty()) return;
   ASSERT_EQ(runs.size(), 1u);
   const backups::RestoreReport report = backups::RestoreRun("", runs[0].name);
   EXPECT_EQ(report.failures, 0);
-  const Files restored = Snapshot(path);
-  for (const auto& [name, bytes] : before) {
-    const auto there = restored.find(name);
-    EXPECT_TRUE(there != restored.end() && there->second == bytes) << name << " once the backup is put back";
-  }
+  Files restored = Snapshot(path);
+  std::erase_if(restored, [](const auto& file) { return file.first.starts_with("VZBACKUP/"); });
+  EXPECT_EQ(restored, before) << "once the backup is put back";
 }
 
 void RunCase(const Scenario& scenario, std::optional<Fault> fault, const Outcome& expected) {

@@ -65,22 +65,22 @@ TEST(MissionFaults, AircraftChange) {
   Files changed = backedUp;
   changed["ABC.M"] = support::PlayerMission("YAK141") + rest;
   s.success = faults::Succeeds(changed, "Yak-141 ");
-  s.failure = [before = s.before, backedUp, changed](FileOp op, int nth) {
+  s.failure = [before = s.before, changed](FileOp op, int nth) {
     // The rewrite stops the program on any failure, the temporary file erased first: the mission
-    // file is still the old one.
+    // file is still the old one, and keeps no backup of a change that did not happen.
     switch (op) {
       case FileOp::Backup: return faults::BoxNames("VZBACKUP\\ABC.M", before, "F-16    ");
       case FileOp::Create:
       case FileOp::WriteLine:
-      case FileOp::Write: return faults::StopsOn(kTemp, backedUp);
-      case FileOp::Close: return faults::StopsOn(nth == 1 ? "ABC.M" : kTemp, backedUp);
+      case FileOp::Write: return faults::StopsOn(kTemp, before);
+      case FileOp::Close: return faults::StopsOn(nth == 1 ? "ABC.M" : kTemp, before);
       case FileOp::Replace:
-      case FileOp::Metadata: return faults::BoxNames("ABC.M", backedUp, "F-16    ");
+      case FileOp::Metadata: return faults::BoxNames("ABC.M", before, "F-16    ");
       // The new file's own sync fails the replace; the directory's, after the rename, is past
       // undoing and goes unreported.
       case FileOp::Sync:
-        return nth == 1 ? faults::BoxNames("ABC.M", backedUp, "F-16    ") : faults::Succeeds(changed, "Yak-141 ");
-      default: return faults::StopsOn("ABC.M", backedUp);
+        return nth == 1 ? faults::BoxNames("ABC.M", before, "F-16    ") : faults::Succeeds(changed, "Yak-141 ");
+      default: return faults::StopsOn("ABC.M", before);
     }
   };
   faults::Sweep(s);
@@ -112,14 +112,15 @@ TEST(MissionFaults, DefaultBriefing) {
   s.successLine = "  Mission briefing created  ";
   s.listColumn = ListColumn(21);
   const std::string noDescription(20, ' ');
-  const Files backedUp = faults::WithBackups(
+  Files done = faults::WithBackups(
       s.before, {{"ABC.M", "marked for its default briefing"}, {"ABC.MT", "default briefing written", false}});
-  Files markedOnly = backedUp;
-  markedOnly["ABC.M"] = DosText(marked);
-  Files done = markedOnly;
+  done["ABC.M"] = DosText(marked);
   done["ABC.MT"] = DosText(briefing);
+  // The briefing not written: its line goes from the record, the mission's stays.
+  Files markedOnly = faults::WithBackups(s.before, {{"ABC.M", "marked for its default briefing"}});
+  markedOnly["ABC.M"] = DosText(marked);
   s.success = faults::Succeeds(done, "ABC - {mission name}");
-  s.failure = [before = s.before, backedUp, done, markedOnly, noDescription](FileOp op, int nth) {
+  s.failure = [before = s.before, done, markedOnly, noDescription](FileOp op, int nth) {
     if (op == FileOp::Backup) return faults::BoxNames("VZBACKUP\\ABC.M", before, noDescription);
     // Each replace's second sync is the directory's, past undoing.
     if (op == FileOp::Sync && nth % 2 == 0) return faults::Succeeds(done, "ABC - {mission name}");
@@ -128,7 +129,7 @@ TEST(MissionFaults, DefaultBriefing) {
                                  (op == FileOp::Sync && nth == 3);
     // The mission file is marked by then; no briefing file is written at all.
     if (writingBriefing) return faults::BoxNames("ABC.MT", markedOnly, noDescription);
-    return faults::BoxNames("ABC.M", backedUp, noDescription);
+    return faults::BoxNames("ABC.M", before, noDescription);
   };
   faults::Sweep(s);
 }
@@ -138,15 +139,14 @@ TEST(MissionFaults, DeleteMissionWithoutBriefing) {
   s.ops = {{FileOp::Backup, 1}, {FileOp::Open, 1}, {FileOp::Close, 1}, {FileOp::Erase, 1}, {FileOp::FindFirst, 1}};
   s.successLine = "  Mission deleted  ";
   s.listColumn = ListColumn(1);
-  const Files backedUp = faults::WithBackups(s.before, {{"ABC.M", "deleted"}});
-  Files gone = backedUp;
+  Files gone = faults::WithBackups(s.before, {{"ABC.M", "deleted"}});
   gone.erase("ABC.M");
   s.success = faults::Succeeds(gone, "ZZZ");
-  s.failure = [before = s.before, backedUp, gone](FileOp op, int) {
+  s.failure = [before = s.before, gone](FileOp op, int) {
     if (op == FileOp::Backup) return faults::BoxNames("VZBACKUP\\ABC.M", before, "ABC");
     // A search that fails after the erase finds no file, which is the truth.
     if (op == FileOp::FindFirst) return faults::Succeeds(gone, "ZZZ");
-    return faults::BoxNames("ABC.M", backedUp, "ABC");
+    return faults::BoxNames("ABC.M", before, "ABC");
   };
   faults::Sweep(s);
 }
@@ -160,22 +160,21 @@ TEST(MissionFaults, DeleteMissionWithBriefing) {
   s.ops = {{FileOp::Backup, 2}, {FileOp::Open, 2}, {FileOp::Close, 2}, {FileOp::Erase, 2}, {FileOp::FindFirst, 2}};
   s.successLine = "  Mission/briefing deleted  ";
   s.listColumn = ListColumn(1);
-  const Files backedUp = faults::WithBackups(s.before, {{"ABC.M", "deleted"}, {"ABC.MT", "deleted"}});
-  Files gone = backedUp;
+  Files gone = faults::WithBackups(s.before, {{"ABC.M", "deleted"}, {"ABC.MT", "deleted"}});
   gone.erase("ABC.M");
   gone.erase("ABC.MT");
   s.success = faults::Succeeds(gone, "ZZZ");
-  s.failure = [before = s.before, backedUp, gone](FileOp op, int nth) {
-    // Nothing is erased before both backups are made.
+  s.failure = [before = s.before, gone](FileOp op, int nth) {
+    // Nothing is erased before both backups are made, and a backup made of the mission before
+    // the briefing's failed is of no change.
     if (op == FileOp::Backup) {
-      return nth == 1 ? faults::BoxNames("VZBACKUP\\ABC.M", before, "ABC")
-                      : faults::BoxNames("VZBACKUP\\ABC.MT", faults::WithBackups(before, {{"ABC.M", "deleted"}}), "ABC");
+      return faults::BoxNames(nth == 1 ? "VZBACKUP\\ABC.M" : "VZBACKUP\\ABC.MT", before, "ABC");
     }
     if (op == FileOp::FindFirst) return faults::Succeeds(gone, "ZZZ");
     // A mission file that stays keeps its briefing and its entry; once it is gone, the entry
     // goes too and a briefing left over is named.
-    if (nth == 1) return faults::BoxNames("ABC.M", backedUp, "ABC");
-    Files files = backedUp;
+    if (nth == 1) return faults::BoxNames("ABC.M", before, "ABC");
+    Files files = faults::WithBackups(before, {{"ABC.M", "deleted"}});
     files.erase("ABC.M");
     return faults::BoxNames("ABC.MT", files, "ZZZ");
   };

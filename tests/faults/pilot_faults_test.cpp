@@ -82,15 +82,15 @@ TEST(PilotFaults, CheatsThatPatchTheFile) {
     s.errorLine = DiskError;
     s.listRow = kListRow;
     s.listColumn = ListColumn(c.rosterColumn);
-    const Files backedUp = faults::WithBackups(s.before, {{kPilot, c.told}});
-    Files patched = backedUp;
+    Files patched = faults::WithBackups(s.before, {{kPilot, c.told}});
     patched[kPilot][c.offset] = c.value;
     s.success = faults::Succeeds(patched, c.after);
-    // A backup that cannot be made stops the patch before it starts. The close comes after the
-    // write: a close that fails leaves the byte written, and the box still reports the failure.
-    s.failure = [before = s.before, backedUp, patched, c](FileOp op, int) {
+    // A backup that cannot be made stops the patch before it starts, and a patch that fails before
+    // its byte is written keeps no backup. The close comes after the write: a close that fails
+    // leaves the byte written, and the box still reports the failure.
+    s.failure = [before = s.before, patched, c](FileOp op, int) {
       if (op == FileOp::Backup) return faults::BoxNames(kBackup, before, c.before);
-      return faults::BoxNames(kPilot, op == FileOp::Close ? patched : backedUp, c.before);
+      return faults::BoxNames(kPilot, op == FileOp::Close ? patched : before, c.before);
     };
     faults::Sweep(s);
   }
@@ -108,15 +108,14 @@ TEST(PilotFaults, DeletePilot) {
   s.errorLine = DiskError;
   s.listRow = kListRow;
   s.listColumn = ListColumn(1);
-  const Files backedUp = faults::WithBackups(s.before, {{kPilot, "deleted"}});
-  Files gone = backedUp;
+  Files gone = faults::WithBackups(s.before, {{kPilot, "deleted"}});
   gone.erase(kPilot);
   s.success = faults::Succeeds(gone, "002");
-  s.failure = [before = s.before, backedUp, gone](FileOp op, int) {
+  s.failure = [before = s.before, gone](FileOp op, int) {
     if (op == FileOp::Backup) return faults::BoxNames(kBackup, before, "001");
     // A search that fails after the erase finds no file, which is the truth.
     if (op == FileOp::FindFirst) return faults::Succeeds(gone, "002");
-    return faults::BoxNames(kPilot, backedUp, "001");
+    return faults::BoxNames(kPilot, before, "001");
   };
   faults::Sweep(s);
 }
