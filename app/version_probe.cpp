@@ -40,7 +40,8 @@ bool GameVersionMatches() {
   dos::FirstFailure steps;
   {
     dos::CheckedFile file(steps);
-    file.OpenExisting(GameDir + "QX.EXE");
+    // Read only, so that the game's read-only executable, as a copy from a CD gives it, is read.
+    file.OpenToRead(GameDir + "QX.EXE");
     file.Seek(kProbeOffset);
     file.ReadBlock(window.data(), window.size());
     file.Close();

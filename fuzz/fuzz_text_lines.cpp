@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> expected = fuzz::ModelLines(text);
 
   dos::File file;
-  fuzz::Check(file.OpenText("TEXT.TXT") == dos::kOk, "the text file does not open");
+  fuzz::Check(file.OpenToRead("TEXT.TXT") == dos::kOk, "the text file does not open");
   const std::vector<std::string> lines = ReadLines(file, &dos::File::ReadLine, text.size());
   for (const std::string& line : lines) {
     fuzz::Check(line.size() <= 255, "a line longer than 255", line);
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   " expected " + (first < expected.size() ? expected[first] : "(none)"));
 
   // Read again as the rewrites copy a file: whole lines, then the rest after the text.
-  fuzz::Check(file.OpenText("TEXT.TXT") == dos::kOk, "the text file does not open again");
+  fuzz::Check(file.OpenToRead("TEXT.TXT") == dos::kOk, "the text file does not open again");
   const std::vector<std::string> whole = ReadLines(file, &dos::File::ReadWholeLine, text.size());
   std::string rest;
   fuzz::Check(file.ReadRest(rest) == dos::kOk, "the rest of a readable file does not read");

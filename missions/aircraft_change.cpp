@@ -62,7 +62,7 @@ bool RewriteMission(dos::FirstFailure& steps, const std::string& missionName, Re
   dos::CheckedFile temp(steps);
   temp.Create(rewrite.tempName);
   dos::CheckedFile mission(steps);
-  mission.OpenText(missionName);
+  mission.OpenToRead(missionName);
   NoteOpened(rewrite, temp, mission);
   LineWindow window;
   bool pending = true;

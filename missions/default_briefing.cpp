@@ -33,7 +33,7 @@ void MarkMission(dos::FirstFailure& steps, const std::string& missionName, Rewri
   dos::CheckedFile temp(steps);
   dos::CheckedFile mission(steps);
   temp.Create(rewrite.tempName);
-  mission.OpenText(missionName);
+  mission.OpenToRead(missionName);
   NoteOpened(rewrite, temp, mission);
   std::string line;
   while (!mission.AtEnd()) {

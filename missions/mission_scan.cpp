@@ -46,7 +46,7 @@ std::string ShownAircraft(const std::string& type) {
 // line of the entry up to and including its aircraft column, or nothing.
 std::optional<std::string> MissionColumns(const std::string& fileName) {
   dos::CheckedFile file;
-  file.OpenText(GameDir + fileName);
+  file.OpenToRead(GameDir + fileName);
   std::string marker;
   do {
     file.ReadLine(marker);
@@ -66,7 +66,7 @@ std::optional<std::string> MissionColumns(const std::string& fileName) {
 std::string Description(const std::string& fileName) {
   dos::CheckedFile file;
   // A briefing file that does not open counts as missing; once open, it is read like the mission.
-  if (file.Unchecked().OpenText(GameDir + fileName + "T") != dos::kOk) return {};
+  if (file.Unchecked().OpenToRead(GameDir + fileName + "T") != dos::kOk) return {};
   bool opened = false;
   std::string line;
   while (!opened && !file.AtEnd()) {

@@ -25,12 +25,12 @@ PilotBlock ReadBlockAt(dos::CheckedFile& file, std::int64_t offset) {
   return block;
 }
 
-// Pilot files are opened for reading and writing like every record file, so a read-only or
-// short one stops the program here, as it would at the first cheat.
+// Read only, so that a read-only pilot file, as a copy from a CD gives it, is listed; a short one
+// stops the program here, as it would at the first cheat.
 std::optional<std::string> RosterEntry(const std::string& fileName) {
   if (!IsPilotFileName(fileName)) return std::nullopt;
   dos::CheckedFile file;
-  file.OpenExisting(GameDir + fileName);
+  file.OpenToRead(GameDir + fileName);
   const PilotBlock nameBlock = ReadBlockAt(file, kNameBlockAt);
   const PilotBlock campaignBlock = ReadBlockAt(file, kCampaignBlockAt);
   const PilotBlock failureBlock = ReadBlockAt(file, kFailureBlockAt);

@@ -20,8 +20,8 @@ void CheckedFile::OpenOwn(std::string_view dosName) {
   if (!Skipped()) Settle(file_.OpenOwn(dosName), dosName);
 }
 
-void CheckedFile::OpenText(std::string_view dosName) {
-  if (!Skipped()) Settle(file_.OpenText(dosName), dosName);
+void CheckedFile::OpenToRead(std::string_view dosName) {
+  if (!Skipped()) Settle(file_.OpenToRead(dosName), dosName);
 }
 
 void CheckedFile::Create(std::string_view dosName) {

@@ -48,7 +48,7 @@ class CheckedFile {
 
   void OpenExisting(std::string_view dosName);
   void OpenOwn(std::string_view dosName);
-  void OpenText(std::string_view dosName);
+  void OpenToRead(std::string_view dosName);
   void Create(std::string_view dosName);
   void Seek(std::int64_t offset);
   void ReadBlock(void* buffer, std::size_t count);

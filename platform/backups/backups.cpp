@@ -139,8 +139,13 @@ void Drop(const std::string& dosName) {
   }
   dos::ForgetListings();
   if (lines.empty()) {
+    // The backup folder too, when nothing else is in it: a run that changed nothing leaves none.
     RemoveRun(folder->second.path);
-    static_cast<void>(dos::SyncHostDirectory(folder->second.backupFolder));
+    if (dos::RemoveHostDirectory(folder->second.backupFolder) == dos::kOk) {
+      static_cast<void>(dos::SyncHostDirectory(dos::HostDirOf(folder->second.backupFolder)));
+    } else {
+      static_cast<void>(dos::SyncHostDirectory(folder->second.backupFolder));
+    }
     run.folders.erase(folder);
     return;
   }

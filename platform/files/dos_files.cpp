@@ -31,7 +31,7 @@ int File::OpenOwn(std::string_view dosName) {
   return OpenHost(dosName, hostPath, HostOpen::kReadWriteOwn, kFileNotFound);
 }
 
-int File::OpenText(std::string_view dosName) {
+int File::OpenToRead(std::string_view dosName) {
   if (const int error = TakeFault(FileOp::Open, dosName); error != kOk) return error;
   std::string hostPath;
   HostEntry entry;

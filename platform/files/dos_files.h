@@ -35,8 +35,9 @@ class File {
   // The same for a file of the program's own, never through a link that stands under its name
   // (5 for one).
   [[nodiscard]] int OpenOwn(std::string_view dosName);
-  // A text file for reading only: 2, 3, or 5 for a directory.
-  [[nodiscard]] int OpenText(std::string_view dosName);
+  // An existing file for reading only, its text lines or its blocks, read-only or not: 2, 3, or 5
+  // for a directory.
+  [[nodiscard]] int OpenToRead(std::string_view dosName);
   // A file of the program's own, a temporary or work file, made for writing: exclusively, never
   // through a link and never over a file that stands under the name. A plain file there is
   // taken for one that a run which ended part way left, and goes first; anything else (a link,

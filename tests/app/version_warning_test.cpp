@@ -37,12 +37,14 @@ TEST_F(AppTest, VersionProbe) {
   }
 }
 
-TEST_F(AppTest, ReadOnlyExecutableCountsAsMissing) {
+// A copy from a CD is read-only throughout: the probe reads the game's executable all the same.
+TEST_F(AppTest, AReadOnlyExecutableOfTheReleaseShowsNoWarning) {
   dir.Write("QX.EXE", support::GameExe());
   dir.MakeReadOnly("QX.EXE");
   HeadlessRun run;
   run.Go();
-  EXPECT_TRUE(WarningShown(run));
+  EXPECT_FALSE(WarningShown(run));
+  EXPECT_EQ(run.console.pauses, (std::vector<int>{100, 100}));
 }
 
 TEST_F(AppTest, OptionSkipsTheProbeInAnyPositionAfterTheFirst) {

@@ -40,9 +40,9 @@ TEST_F(FaultsTest, CountsOnlyCallsOnFilesOfTheNameGiven) {
   dos::File file;
   EXPECT_EQ(file.OpenExisting("GAME\\PILOTS.DAT"), dos::kOk);
   EXPECT_EQ(file.OpenExisting("A.DAT"), dos::kOk);
-  EXPECT_EQ(file.OpenText("game\\pilots.dat"), dos::kTooManyOpenFiles);
+  EXPECT_EQ(file.OpenToRead("game\\pilots.dat"), dos::kTooManyOpenFiles);
   // One shot: the call after it is served again.
-  EXPECT_EQ(file.OpenText("GAME\\PILOTS.DAT"), dos::kOk);
+  EXPECT_EQ(file.OpenToRead("GAME\\PILOTS.DAT"), dos::kOk);
 }
 
 TEST_F(FaultsTest, SeveralFaultsWaitTogetherAndClearFaultsDisarmsThem) {

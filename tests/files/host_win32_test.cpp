@@ -53,7 +53,7 @@ TEST_F(HostWin32Test, ADriveLetterIsTheHostsOwnUnlessItsVariableNamesAnother) {
   ASSERT_EQ(dos::MapName(dosName, hostPath), dos::kOk);
   EXPECT_EQ(hostPath, dosName);
   dos::File file;
-  EXPECT_EQ(file.OpenText(dosName), dos::kOk);
+  EXPECT_EQ(file.OpenToRead(dosName), dos::kOk);
 
   support::SetEnv(variable, scratch().Path("GAME"));
   ASSERT_EQ(dos::MapName(std::string(1, Drive()) + ":\\X.DAT", hostPath), dos::kOk);
@@ -64,7 +64,7 @@ TEST_F(HostWin32Test, ADriveLetterIsTheHostsOwnUnlessItsVariableNamesAnother) {
 TEST_F(HostWin32Test, ADriveTheHostDoesNotHaveIsError3) {
   const char missing = support::AbsentDrive();
   dos::File file;
-  EXPECT_EQ(file.OpenText(std::string(1, missing) + ":\\X.DAT"), dos::kPathNotFound);
+  EXPECT_EQ(file.OpenToRead(std::string(1, missing) + ":\\X.DAT"), dos::kPathNotFound);
   EXPECT_EQ(file.Create(std::string(1, missing) + ":\\X.DAT"), dos::kPathNotFound);
 }
 
@@ -73,7 +73,7 @@ TEST_F(HostWin32Test, NamesReachTheHostThroughTheCodePage) {
   WriteWide(L"\u20ACURO.M", "euro");  // no DOS name can stand for it
   EXPECT_EQ(FindAll("*.M"), std::vector<std::string>{"\x8E" "RGER.M"});
   dos::File file;
-  ASSERT_EQ(file.OpenText("\x8E" "RGER.M"), dos::kOk);
+  ASSERT_EQ(file.OpenToRead("\x8E" "RGER.M"), dos::kOk);
   std::string line;
   ASSERT_EQ(file.ReadLine(line), dos::kOk);
   EXPECT_EQ(line, "umlaut");
@@ -109,7 +109,7 @@ TEST_F(HostWin32Test, AFileHeldWithoutSharingIsASharingViolation) {
   };
   const Use uses[] = {
       {"OpenExisting", [] { dos::File file; return file.OpenExisting("HELD.DAT"); }},
-      {"OpenText", [] { dos::File file; return file.OpenText("HELD.DAT"); }},
+      {"OpenToRead", [] { dos::File file; return file.OpenToRead("HELD.DAT"); }},
       {"Erase", [] { return dos::Erase("HELD.DAT"); }},
       {"Rename", [] { return dos::Rename("HELD.DAT", "MOVED.DAT"); }},
       {"WriteWholeFile", [] { return dos::WriteWholeFile("HELD.DAT", "HELD.D~~", "new", dos::Whose::Program); }},
@@ -129,7 +129,7 @@ TEST_F(HostWin32Test, AFileHeldWithoutSharingIsASharingViolation) {
 
 TEST_F(HostWin32Test, ADeviceNameOpensNoDevice) {
   dos::File file;
-  EXPECT_NE(file.OpenText("NUL"), dos::kOk);
+  EXPECT_NE(file.OpenToRead("NUL"), dos::kOk);
   EXPECT_NE(file.OpenExisting("CON"), dos::kOk);
   EXPECT_NE(file.Create("NUL"), dos::kOk);
   EXPECT_FALSE(file.IsOpen());

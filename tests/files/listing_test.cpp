@@ -37,7 +37,7 @@ Names Search(const std::string& pattern) {
 
 bool Opens(const std::string& name) {
   dos::File file;
-  return file.OpenText(name) == dos::kOk;
+  return file.OpenToRead(name) == dos::kOk;
 }
 
 // Past the time within which the directory's clock could give a later change the same time as
@@ -162,7 +162,7 @@ TEST_F(ListingTest, AKeptListingOpensTheSpellingAskedFor) {
   for (const auto& [name, text] : rows) {
     SCOPED_TRACE(name);
     dos::File file;
-    ASSERT_EQ(file.OpenText(name), dos::kOk);
+    ASSERT_EQ(file.OpenToRead(name), dos::kOk);
     std::string line;
     EXPECT_EQ(file.ReadLine(line), dos::kOk);
     EXPECT_EQ(line, text);
@@ -184,7 +184,7 @@ TEST_F(ListingTest, AKeptListingAnswersAsTheHostWould) {
   };
   const auto text = [](const char* name) {
     dos::File file;
-    return file.OpenText(name);
+    return file.OpenToRead(name);
   };
   EXPECT_EQ(existing("RW.DAT"), dos::kOk);
   if (linked) {

@@ -15,7 +15,7 @@ namespace {
 
 using files_test::ScratchDirTest;
 
-enum class Action { OpenExisting, OpenText, Create, Erase, RenameFrom, RenameTo, ReplaceFrom, ReplaceOnto };
+enum class Action { OpenExisting, OpenToRead, Create, Erase, RenameFrom, RenameTo, ReplaceFrom, ReplaceOnto };
 
 struct ModeRow {
   Action action;
@@ -43,7 +43,7 @@ class OpenModesTest : public ScratchDirTest, public ::testing::WithParamInterfac
     dos::File file;
     switch (action) {
       case Action::OpenExisting: return file.OpenExisting(dosName);
-      case Action::OpenText: return file.OpenText(dosName);
+      case Action::OpenToRead: return file.OpenToRead(dosName);
       case Action::Create: return file.Create(dosName);
       case Action::Erase: return dos::Erase(dosName);
       case Action::RenameFrom: return dos::Rename(dosName, "FRESH.DAT");
@@ -88,11 +88,11 @@ constexpr ModeRow kModeRows[] = {
     {Action::OpenExisting, "NODIR\\RW.DAT", dos::kPathNotFound},
     {Action::OpenExisting, "RW.DAT\\X", dos::kPathNotFound},
     {Action::OpenExisting, "*.DAT", dos::kFileNotFound},
-    {Action::OpenText, "RW.DAT", dos::kOk},
-    {Action::OpenText, "RO.DAT", dos::kOk},
-    {Action::OpenText, "SUB", dos::kAccessDenied},
-    {Action::OpenText, "NONE.DAT", dos::kFileNotFound},
-    {Action::OpenText, "NODIR\\RW.DAT", dos::kPathNotFound},
+    {Action::OpenToRead, "RW.DAT", dos::kOk},
+    {Action::OpenToRead, "RO.DAT", dos::kOk},
+    {Action::OpenToRead, "SUB", dos::kAccessDenied},
+    {Action::OpenToRead, "NONE.DAT", dos::kFileNotFound},
+    {Action::OpenToRead, "NODIR\\RW.DAT", dos::kPathNotFound},
     {Action::Create, "NEW.DAT", dos::kOk},
     {Action::Create, "NODIR\\NEW.DAT", dos::kPathNotFound},
     {Action::Create, "N?W.DAT", dos::kPathNotFound},
@@ -117,8 +117,8 @@ constexpr ModeRow kModeRows[] = {
 constexpr ModeRow kOddRows[] = {
     {Action::OpenExisting, "FIFO.DAT", dos::kFileNotFound},
     {Action::OpenExisting, "dev.dat", dos::kFileNotFound},
-    {Action::OpenText, "FIFO.DAT", dos::kFileNotFound},
-    {Action::OpenText, "DEV.DAT", dos::kFileNotFound},
+    {Action::OpenToRead, "FIFO.DAT", dos::kFileNotFound},
+    {Action::OpenToRead, "DEV.DAT", dos::kFileNotFound},
     {Action::Erase, "FIFO.DAT", dos::kFileNotFound},
     {Action::ReplaceFrom, "FIFO.DAT", dos::kFileNotFound},
     {Action::ReplaceOnto, "FIFO.DAT", dos::kAccessDenied},
@@ -128,7 +128,7 @@ constexpr ModeRow kOddRows[] = {
 std::string_view ActionName(Action action) {
   switch (action) {
     case Action::OpenExisting: return "OpenExisting";
-    case Action::OpenText: return "OpenText";
+    case Action::OpenToRead: return "OpenToRead";
     case Action::Create: return "Create";
     case Action::Erase: return "Erase";
     case Action::RenameFrom: return "RenameFrom";
@@ -195,7 +195,7 @@ TEST_F(FileOperationsTest, FilesLeaveNoHostFileOpen) {
     dos::File file;
     ASSERT_EQ(file.OpenExisting("A.DAT"), dos::kOk);
     // Opened again without a close, as a DOS program may do with a file variable.
-    ASSERT_EQ(file.OpenText("B.DAT"), dos::kOk);
+    ASSERT_EQ(file.OpenToRead("B.DAT"), dos::kOk);
   }
   EXPECT_EQ(support::OpenFilesMark(), before);
 }

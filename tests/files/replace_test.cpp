@@ -133,7 +133,7 @@ TEST_F(ReplaceTest, TheFileReadAndTheFileWrittenMustStillBeThere) {
     scratch().Clear();
     scratch().Write("ABC.M", "old");
     dos::File read;
-    ASSERT_EQ(read.OpenText("ABC.M"), dos::kOk);
+    ASSERT_EQ(read.OpenToRead("ABC.M"), dos::kOk);
     const dos::FileStamp readStamp = read.Stamp();
     ASSERT_EQ(read.Close(), dos::kOk);
     dos::File temp;

@@ -19,7 +19,7 @@ class TextIoTest : public ScratchDirTest {
   Lines ReadAllLines(const std::string& hostName, std::string_view contents) {
     scratch().Write(hostName, contents);
     dos::File file;
-    EXPECT_EQ(file.OpenText(hostName), dos::kOk);
+    EXPECT_EQ(file.OpenToRead(hostName), dos::kOk);
     Lines lines;
     while (!file.AtEnd() && lines.size() <= contents.size()) {
       std::string line;
@@ -116,7 +116,7 @@ TEST_F(TextIoTest, WholeLinesAndTheRestAfterCharacter26) {
     SCOPED_TRACE(row.label);
     scratch().Write("T.TXT", row.contents);
     dos::File file;
-    ASSERT_EQ(file.OpenText("T.TXT"), dos::kOk);
+    ASSERT_EQ(file.OpenToRead("T.TXT"), dos::kOk);
     Lines lines;
     while (!file.AtEnd() && lines.size() <= row.contents.size()) {
       std::string line;
@@ -157,7 +157,7 @@ TEST_F(TextIoTest, BufferedLinesKeepTheirPlace) {
 TEST_F(TextIoTest, AReadThatFailsAtTheEndIsAnErrorAndNoEmptyLine) {
   scratch().Write("T.TXT", "a\r\nb\r\n");
   dos::File file;
-  ASSERT_EQ(file.OpenText("T.TXT"), dos::kOk);
+  ASSERT_EQ(file.OpenToRead("T.TXT"), dos::kOk);
   dos::FailHostCall(dos::HostCall::Read, 2, dos::kReadFault);
   Lines lines;
   int error = dos::kOk;
@@ -177,7 +177,7 @@ TEST_F(TextIoTest, ATextFileOpenedForReadingTakesNoLines) {
   scratch().Write("RO.TXT", "A\r\n");
   scratch().MakeReadOnly("RO.TXT");
   dos::File file;
-  ASSERT_EQ(file.OpenText("RO.TXT"), dos::kOk);
+  ASSERT_EQ(file.OpenToRead("RO.TXT"), dos::kOk);
   EXPECT_EQ(file.WriteLine("B"), dos::kAccessDenied);
   std::string line;
   EXPECT_EQ(file.ReadLine(line), dos::kOk);

@@ -204,6 +204,7 @@ TEST_F(AircraftChangeTest, ReadOnlyMissionIsReportedAndStaysAsItWas) {
   EXPECT_EQ(ReportAt(kFailedColumn, kFailed.size()), kFailed);
   EXPECT_EQ(dir.Read("ABC.M"), mission);
   EXPECT_FALSE(dir.Exists(kTemp));
+  EXPECT_FALSE(dir.Exists("VZBACKUP"));
   std::vector<dos::ScriptKey> keys = Choose(kYak141);
   keys.push_back(key::Enter);
   Run(keys);

@@ -216,6 +216,25 @@ TEST_F(PilotCheatsTest, PatchOnAFileGoneSinceTheScanShowsTheDiskError) {
   EXPECT_EQ(run_->Attr(kListTextColumn, kListFirstRow), kHighlighted);
 }
 
+// A pilot whose file is read-only, as a copy from a CD gives it, is listed, and every cheat of it
+// shows the disk error box, changes nothing and keeps no backup of a change that did not happen.
+TEST_F(PilotCheatsTest, AReadOnlyPilotIsListedAndEveryCheatOfItShowsTheDiskError) {
+  const Pilot pilot{.status = 3, .failures = 2};
+  const auto cheat = [&](const char* what, std::initializer_list<dos::ScriptKey> keys) {
+    SCOPED_TRACE(what);
+    dir.Clear();
+    test::WritePilot(dir, pilot);
+    dir.MakeReadOnly("PLT001.P");
+    Run(keys);
+    EXPECT_EQ(run_->Cells(11, 33, 68), "  Disk I/O Error processing PLT001.P");
+    EXPECT_EQ(dir.Read("PLT001.P"), test::PilotBytes(pilot));
+    EXPECT_FALSE(dir.Exists("VZBACKUP"));
+  };
+  // The pilot, then the action: " Undead pilot" is where the highlight starts.
+  cheat("revive", {key::Enter, key::Enter});
+  cheat("delete", {key::Enter, key::End, key::Enter, key::Char('y')});
+}
+
 TEST_F(PilotCheatsTest, FailedWriteChangesNothing) {
   const Pilot pilot{.status = 3};
   test::WritePilot(dir, pilot);

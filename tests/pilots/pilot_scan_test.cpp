@@ -57,19 +57,18 @@ TEST_F(PilotScanTest, AtMostTwoHundredInSearchOrder) {
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "200"), 0);
 }
 
-TEST_F(PilotScanTest, ShortOrReadOnlyPilotFileStopsTheProgram) {
+// A read-only pilot file, as a copy from a CD gives it, is listed like any other; a short one
+// stops the program.
+TEST_F(PilotScanTest, AShortPilotFileStopsTheProgramAndAReadOnlyOneIsListed) {
   test::WritePilot(dir, {.size = 8122});
+  test::WritePilot(dir, {.id = "003"});
+  dir.MakeReadOnly("PLT003.P");
   EXPECT_EQ(Scan(), support::kReturned);
-  EXPECT_EQ(EntryCount, 1);
+  EXPECT_EQ(EntryCount, 2);
 
   test::WritePilot(dir, {.id = "002", .size = 8121});
   EXPECT_EQ(Scan(), 100);
   EXPECT_EQ(console.standardError, "Runtime error 100: disk read error (PLT002.P)\n");
-
-  std::remove("PLT002.P");
-  test::WritePilot(dir, {.id = "003"});
-  dir.MakeReadOnly("PLT003.P");
-  EXPECT_EQ(Scan(), 5);
 }
 
 TEST_F(PilotScanTest, WaitBoxComesAndGoesAndNoPilotsLeavesCurrentOnOne) {

@@ -80,7 +80,7 @@ TEST_F(CheckedFileTest, AfterAFailureTheLinesEndForEveryFileOfTheKeeper) {
   dos::CheckedFile in(steps);
   dos::CheckedFile out(steps);
   out.Create("OUT.TXT");
-  in.OpenText("IN.TXT");
+  in.OpenToRead("IN.TXT");
   int reads = 0;
   std::string line;
   while (!in.AtEnd() && reads < 10) {  // bounded, so that a loop that never ends fails
