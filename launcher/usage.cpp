@@ -9,7 +9,7 @@ namespace launcher {
 namespace {
 
 constexpr std::string_view kUsageHead = R"(Usage: vazizir [DIR] [-I] [DVQ]
-       vazizir [DIR] --restore [RUN]
+       vazizir [DIR] --restore [RUN [FILE...]]
        vazizir --help | --version
 
 Cheats for the pilots and management of the custom missions of the DOS game
@@ -19,13 +19,16 @@ or else the current directory, here
 )";
 
 constexpr std::string_view kUsageBody = R"(
-  DIR           the game's directory, as cd DIR && vazizir
+  DIR           the game's directory, as cd DIR && vazizir; anywhere, once
   -I, /I        skip the check of the game's version
   DVQ           the developer directories C:\VORSK\KYR\ and C:\VORSK\KYR\SOURCE\
-  --restore     the backups kept in VZBACKUP, one run a line
-  --restore RUN the files of that run put back as they were
+                (first among these words)
+  --restore     the backups kept in VZBACKUP, with what each run did
+  --restore RUN the files of that run put back as they were before it
+  --restore RUN FILE...  those files of it alone
   -h, --help    this text
   --version     the name and the version
+Any other word is refused.
 
 Keys: Up, Down, Home and End move the highlight, PgUp and PgDn by a page in a
 list, and a letter or digit jumps to the next entry that begins with it. Enter
@@ -46,7 +49,11 @@ Settings, from the environment:
 Before it first changes a file in a run (a cheat, an aircraft change, a default
 briefing, a deletion), the utility copies the file as it was into
 VZBACKUP\<date>-<time>\ in the game's directory; the last 20 runs are kept. A
-restore backs up the files it replaces first, so it can be undone the same way.
+restore backs up the files it replaces first, so it can be undone the same way;
+its last line names the run that undoes it.
+Files copied from a CD are read-only: the utility shows them and changes none;
+chmod u+w * (attrib -r *.* on Windows) in the game's directory makes them
+writable.
 Quit the game, or leave it at its menu, before changing its files. A DOS
 emulator that is running may not see a change until its drive is rescanned or
 it is started again.
