@@ -10,7 +10,8 @@ namespace launcher {
 // dosbox with the game's batch file; else a note on how to set VAZIZIR_GAME.
 void PlayGame();
 
-// "CALL EDIT name": the file in the editor of VISUAL, else EDITOR, else vi, as one argument.
+// "CALL EDIT name": the file in the editor of VISUAL, else EDITOR, else the host's default one, as
+// one argument.
 void EditFile(std::string_view dosName);
 
 // "ATTRIB +R name" and "ATTRIB -R name": the owner's write bit cleared or set.

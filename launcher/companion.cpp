@@ -6,6 +6,7 @@
 
 #include "launcher/build_info.h"
 #include "launcher/command_line.h"
+#include "launcher/game_files.h"
 #include "launcher/hand_off.h"
 #include "launcher/notes.h"
 #include "launcher/restore_command.h"
@@ -123,7 +124,10 @@ int RunCompanion(const std::string& argv0, const std::vector<std::string>& userA
     if (dos::process::GiveTerminalBack(run)) {
       Say("the program was killed (signal " + std::to_string(run.signal) + "); the terminal is restored");
     }
-    if (run.status != dos::companion::kHandOffExit) return run.status;
+    if (run.status != dos::companion::kHandOffExit) {
+      SayWhenNoGame(developer, lockedDir);
+      return run.status;
+    }
     CarryOutHandOff(handOffFile);
   }
 }

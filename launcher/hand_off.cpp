@@ -7,17 +7,19 @@
 #include "launcher/host_names.h"
 #include "launcher/notes.h"
 #include "platform/files/dos_error.h"
+#include "platform/files/dos_files.h"
 #include "platform/files/host_fs.h"
 
 namespace launcher {
 
 namespace {
 
-// The program's own file, never read through a link put under its name.
-bool ReadWhole(const std::string& path, std::string& text) {
+// The program's own file, never read through a link put under its name; stamp says which file it
+// was.
+bool ReadWhole(const std::string& path, std::string& text, dos::FileStamp& stamp) {
   dos::HostFile file = dos::kNoHostFile;
   dos::HostEntry opened;
-  if (dos::OpenHostFile(path, dos::HostOpen::kReadOwn, file, opened) != dos::kOk) return false;
+  if (dos::OpenHostFile(path, dos::HostOpen::kReadOwn, file, opened, &stamp) != dos::kOk) return false;
   text.resize(opened.regular ? static_cast<std::size_t>(opened.size) : 0);
   std::size_t got = 0;
   const bool read = opened.regular && dos::ReadHost(file, text.data(), text.size(), got) == dos::kOk;
@@ -63,9 +65,17 @@ void CarryOutHandOff(std::string_view dosName) {
     return;
   }
   std::string text;
-  if (!ReadWhole(file.path, text)) {
+  dos::FileStamp stamp;
+  if (!ReadWhole(file.path, text, stamp)) {
     Say("cannot read the hand-off file " + file.path);
     return;
+  }
+  // Gone before any of its lines runs, so that not even a game that takes the companion down with
+  // it leaves a file of commands that names a mission: cmd, run on it by hand, would take what
+  // follows the & of a name like A&PWN.M for a command of its own. Only the file just read goes;
+  // the program writes a new one for each hand-off.
+  if (const int error = dos::EraseOwnFile(dosName, &stamp); error != dos::kOk) {
+    Say("warning: cannot erase the hand-off file " + file.path + ": " + std::string(dos::DosErrorText(error)));
   }
   for (const std::string& line : SplitHandOffLines(text)) CarryOutLine(line);
 }

@@ -5,8 +5,8 @@
 
 namespace launcher {
 
-// Every line of the file with that DOS name, in order. The file is read whole first and closed,
-// so that no game or editor holds it or reads from it.
+// Every line of the file with that DOS name, in order. The file is read whole first, closed and
+// erased, so that no game or editor holds it or reads from it, and none is left behind.
 void CarryOutHandOff(std::string_view dosName);
 
 }  // namespace launcher

@@ -38,8 +38,9 @@ ends the program.
 Settings, from the environment:
   VAZIZIR_GAME      the command that starts the game (Play KYR), run by sh -c;
                     without it dosbox KYR.BAT -exit, when dosbox is installed
-  VISUAL, EDITOR    the editor for missions, briefings and the readme; vi
-                    without either
+  VISUAL, EDITOR    the editor for missions, briefings and the readme; without
+                    either sensible-editor or editor where either is on the
+                    PATH, else nano where it is, else vi
   VAZIZIR_DRIVE_C   the host directory that drive C: stands for in DVQ's
                     directories (VAZIZIR_DRIVE_D for D:, and so on)
   ESCDELAY          milliseconds a lone Esc waits for the rest of a key

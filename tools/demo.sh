@@ -7,8 +7,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh" build
 tree="$root/build-demo"
-"$root/tools/build.sh" "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DVAZIZIR_WERROR=OFF \
-  -- vazizir vazizir-make-demo
+"$root/tools/build.sh" "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DVAZIZIR_DEMO=ON \
+  -DVAZIZIR_WERROR=OFF -- vazizir vazizir-make-demo
 demo="$tree/demo"
 "$tree/tools/vazizir-make-demo" "$demo"
 # There is no game here: the stand-in only says where it would start.

@@ -1,11 +1,27 @@
 // What the companion does the POSIX way: the shell, the editor, the words of a setting.
+#include <array>
+#include <string_view>
+
 #include "platform/process/process.h"
 
 namespace dos::process {
 
+namespace {
+
+// Debian's choice of the user's editor first, then one that a newcomer finds the way out of, and
+// vi, which every POSIX system has, last.
+constexpr std::array<std::string_view, 3> kEditors = {"sensible-editor", "editor", "nano"};
+
+}  // namespace
+
 RunResult RunCommandLine(const std::string& command) { return Run({"sh", "-c", command}); }
 
-std::string DefaultEditor() { return "vi"; }
+std::string DefaultEditor() {
+  for (const std::string_view editor : kEditors) {
+    if (!FindOnPath(editor).empty()) return std::string(editor);
+  }
+  return "vi";
+}
 
 bool WindowsCommandWords() { return false; }
 

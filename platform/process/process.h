@@ -28,7 +28,8 @@ struct RunResult {
 // A command line the user wrote, by the host's command interpreter: sh -c, or cmd /s /c.
 [[nodiscard]] RunResult RunCommandLine(const std::string& command);
 
-// The editor without VISUAL and EDITOR: vi, or notepad on Windows.
+// The editor without VISUAL and EDITOR: sensible-editor or editor where either is on the PATH,
+// else nano where it is, else vi; notepad on Windows.
 [[nodiscard]] std::string DefaultEditor();
 
 // Whether a setting's words are those of a Windows command line rather than of a POSIX shell.

@@ -50,6 +50,8 @@ CompanionTest::CompanionTest() {
       }
     }
   }
+  // A game's directory, to the companion that looks for one when the program has ended.
+  dir.Write("QX.EXE", "MZ");
   fs::copy_file(VAZIZIR_COMPANION_PATH, Path("bin/vazizir"));
   Script("tools/record", "{ printf '%s\\n' \"$@\"; echo " + std::string(kEnd) + "; } >> " +
                              SingleQuoted(Path("calls.log")) + "\n");

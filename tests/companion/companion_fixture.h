@@ -1,5 +1,5 @@
-// A scratch game directory with the companion launcher beside a stand-in program, and stand-in
-// commands for the game and the editor that log how they were started.
+// A scratch game directory (a QX.EXE in it) with the companion launcher beside a stand-in
+// program, and stand-in commands for the game and the editor that log how they were started.
 #pragma once
 
 #include <gtest/gtest.h>

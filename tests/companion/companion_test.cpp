@@ -85,6 +85,105 @@ TEST_F(CompanionTest, AnyOtherExitCodeEndsTheLauncherWithThatCode) {
   }
 }
 
+struct GameFiles {
+  const char* what;
+  std::vector<std::string> files;
+  std::vector<std::string> folders;
+  bool game;
+};
+
+TEST_F(CompanionTest, ADirectoryWithoutTheGamesFilesIsNamedWhenTheProgramHasEnded) {
+  dir.Remove("QX.EXE");
+  dir.MakeDir("empty");
+  const std::string here = fs::canonical(dir.path()).string();
+  const auto noGame = [](const std::string& where) {
+    return "vazizir: no game in " + where +
+           "; start vazizir DIR with the game's directory, for instance vazizir ~/dos/kyr\n";
+  };
+  const GameFiles cases[] = {
+      {"nothing of the game", {}, {}, false},
+      {"QX.EXE", {"QX.EXE"}, {}, true},
+      {"qx.exe in lower case", {"qx.exe"}, {}, true},
+      {"a pilot file", {"PLT007.P"}, {}, true},
+      {"a pilot file in lower case", {"plt123.p"}, {}, true},
+      {"a mission in lower case", {"abc.m"}, {}, true},
+      {"a briefing without its mission", {"ABC.MT"}, {}, false},
+      {"folders under the game's names", {}, {"QX.EXE", "PLT001.P", "ABC.M"}, false},
+  };
+  for (const GameFiles& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& file : c.files) dir.Write(file, "x");
+    for (const std::string& folder : c.folders) dir.MakeDir(folder);
+    // After an end of each kind: a plain one, an error stop, one that follows a hand-off.
+    for (const int code : {0, 2}) {
+      HandOffs({}, code);
+      const auto run = Launch({"-I"});
+      EXPECT_EQ(run.status, code);
+      EXPECT_EQ(run.err, c.game ? "" : noGame(here));
+    }
+    HandOffs({Batch({"CALL KYR.BAT"})});
+    EXPECT_EQ(Launch({}, {"VAZIZIR_GAME=true"}).err, c.game ? "" : noGame(here));
+    for (const std::string& file : c.files) dir.Remove(file);
+    for (const std::string& folder : c.folders) fs::remove(Path(folder));
+  }
+
+  // The directory given is the one looked at, and named.
+  HandOffs({});
+  dir.Write("QX.EXE", "MZ");
+  EXPECT_EQ(Launch({"empty"}).err, noGame(here + "/empty"));
+  // The companion's own requests start no program, and say nothing of a game.
+  for (const std::vector<std::string>& own : {std::vector<std::string>{"empty", "--help"}, {"empty", "--version"},
+                                              {"empty", "--restore"}}) {
+    SCOPED_TRACE(own.back());
+    const auto run = Launch(own);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+  }
+  EXPECT_EQ(MainRuns().size(), 1u);
+}
+
+// In developer mode the game's directory is the developer one, whatever the current one holds.
+TEST_F(CompanionTest, InDeveloperModeTheDeveloperDirectoryIsTheOneLookedAt) {
+  dir.MakeDir("c/vorsk/kyr/source");
+  const Env driveC = {"VAZIZIR_DRIVE_C=" + Path("c")};
+  const auto run = Launch({"DVQ"}, driveC);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "vazizir: no game in " + fs::canonical(Path("c/vorsk/kyr")).string() +
+                         ", the developer directory C:\\VORSK\\KYR\\; VAZIZIR_DRIVE_C names the directory that "
+                         "drive C: stands for\n");
+  dir.Write("c/vorsk/kyr/Plt001.p", "pilot");
+  dir.Remove("QX.EXE");
+  EXPECT_EQ(Launch({"DVQ"}, driveC).err, "");
+  EXPECT_EQ(MainRuns().size(), 2u);
+}
+
+TEST_F(CompanionTest, TheHandOffFileIsErasedBeforeItsLinesAreCarriedOut) {
+  // Logs {"game", whether the hand-off file is there while the game runs}.
+  Script("tools/look", "if [ -e VAZIZIR0.BAT ]; then w=there; else w=gone; fi\nexec " + Path("tools/record") +
+                           " game \"$w\"\n");
+  HandOffs({Batch({"CALL KYR.BAT"}), Batch({"CALL KYR.BAT", "CALL KYR.BAT"})});
+  EXPECT_EQ(Launch({}, {"VAZIZIR_GAME=" + Path("tools/look")}).status, 0);
+  EXPECT_EQ(Calls(), (std::vector<Call>(3, Call{"game", "gone"})));
+  EXPECT_FALSE(dir.Exists("VAZIZIR0.BAT"));
+
+  // Not even a game that takes the companion down with it leaves the file.
+  HandOffs({Batch({"CALL KYR.BAT"})});
+  EXPECT_EQ(Launch({}, {"VAZIZIR_GAME=kill -KILL $PPID"}).status, 137);
+  EXPECT_FALSE(dir.Exists("VAZIZIR0.BAT"));
+
+  // A link under the name is not the program's file: neither it nor what it leads to is read
+  // or erased.
+  dir.MakeDir("outside");
+  fs::create_symlink(Path("outside/HANDOFF.BAT"), Path("VAZIZIR0.BAT"));
+  HandOffs({Batch({"CALL KYR.BAT"})}, 0, Path("outside/HANDOFF.BAT"));
+  const auto linked = Launch({}, {"VAZIZIR_GAME=" + Path("tools/look")});
+  EXPECT_EQ(linked.status, 0);
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_NE(linked.err.find("cannot read the hand-off file"), std::string::npos) << linked.err;
+  EXPECT_TRUE(fs::is_symlink(Path("VAZIZIR0.BAT")));
+  EXPECT_EQ(dir.Read("outside/HANDOFF.BAT"), Batch({"CALL KYR.BAT"}));
+}
+
 TEST_F(CompanionTest, AttribTogglesTheOwnersWriteBit) {
   dir.Write("vazizir.txt", "readme");
   HandOffs({kReadme});
@@ -144,6 +243,8 @@ TEST_F(CompanionTest, DeveloperModeTakesTheHandOffFileAndTheMissionFromDriveC) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(MainRuns(), std::vector<Call>(2, Call{kMarker, "DVQ", "-I"}));
   EXPECT_EQ(Calls(), (std::vector<Call>{{"edit", Path("c/vorsk/kyr/abc.m")}}));
+  EXPECT_FALSE(dir.Exists("c/vorsk/kyr/source/vazizir0.bat"));
+  EXPECT_TRUE(dir.Exists("VAZIZIR0.BAT"));
 }
 
 TEST_F(CompanionTest, FileNamesReachTheEditorByteForByteAndRunNothing) {
@@ -174,23 +275,39 @@ TEST_F(CompanionTest, FileNamesReachTheEditorByteForByteAndRunNothing) {
 struct EditorChoice {
   const char* what;
   Env env;
+  std::vector<std::string> onPath;  // stand-in editors that log their own name
   Call expected;
 };
 
-TEST_F(CompanionTest, OpensTheFileInVisualElseEditorElseVi) {
+TEST_F(CompanionTest, OpensTheFileInVisualElseEditorElseTheFirstDefaultEditorOnPath) {
   dir.Write("abc.m", "mission");
-  Script("path/vi", "exec " + Path("tools/record") + " vi \"$@\"\n");
+  const std::vector<std::string> all = {"sensible-editor", "editor", "nano", "vi"};
   const EditorChoice cases[] = {
-      {"VISUAL before EDITOR", {"VISUAL=" + Recorder("visual"), "EDITOR=" + Recorder("editor")}, {"visual", "abc.m"}},
-      {"an empty VISUAL", {"VISUAL=", "EDITOR=" + Recorder("editor")}, {"editor", "abc.m"}},
-      {"neither", {}, {"vi", "abc.m"}},
+      {"VISUAL before EDITOR", {"VISUAL=" + Recorder("VISUAL"), "EDITOR=" + Recorder("EDITOR")}, all,
+       {"VISUAL", "abc.m"}},
+      {"an empty VISUAL", {"VISUAL=", "EDITOR=" + Recorder("EDITOR")}, all, {"EDITOR", "abc.m"}},
+      {"neither: sensible-editor first", {}, all, {"sensible-editor", "abc.m"}},
+      {"then editor", {}, {"editor", "nano", "vi"}, {"editor", "abc.m"}},
+      {"then nano", {}, {"nano", "vi"}, {"nano", "abc.m"}},
+      {"then vi", {}, {"vi"}, {"vi", "abc.m"}},
   };
   for (const EditorChoice& c : cases) {
     SCOPED_TRACE(c.what);
+    for (const std::string& editor : c.onPath) {
+      Script("path/" + editor, "exec " + Path("tools/record") + " " + editor + " \"$@\"\n");
+    }
     HandOffs({Batch({"CALL EDIT ABC.M"})});
     EXPECT_EQ(Launch({}, c.env).status, 0);
     EXPECT_EQ(Calls(), (std::vector<Call>{c.expected}));
+    for (const std::string& editor : c.onPath) fs::remove(Path("path/" + editor));
   }
+
+  // With none of them on the PATH, vi is the one tried, and named.
+  HandOffs({Batch({"CALL EDIT ABC.M"})});
+  const auto run = Launch({});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_NE(run.err.find("the editor could not be started: vi "), std::string::npos) << run.err;
 }
 
 struct GameChoice {
@@ -400,6 +517,7 @@ struct SecondRun {
 
 TEST_F(LockTest, ASecondCompanionOnTheSameDirectoryIsRefusedWhileTheFirstWorks) {
   dir.MakeDir("c/vorsk/kyr/source");
+  dir.Write("c/vorsk/kyr/QX.EXE", "MZ");
   fs::create_directory_symlink(dir.path(), Path("link"));
   const SecondRun cases[] = {
       {"while the program runs", true, {}, "", Refusal(here), {{"second", "75"}}, 1},

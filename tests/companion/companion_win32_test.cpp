@@ -176,6 +176,32 @@ TEST_F(CompanionWin32Test, ASecondCompanionOnTheSameDirectoryIsRefusedWhileTheFi
   EXPECT_FALSE(dir.Exists("VAZIZIR.LK~"));
 }
 
+// cmd, run by hand on a file that names a mission such as A&PWN.M, would run PWN.M: the file is
+// gone before the first of its lines is carried out.
+TEST_F(CompanionWin32Test, TheHandOffFileIsErasedBeforeItsLinesAreCarriedOut) {
+  HandOffs({"CALL KYR.BAT\r\n", "CALL KYR.BAT\r\n"});
+  const support::ProcessResult run =
+      Launch({"VAZIZIR_GAME=if exist VAZIZIR0.BAT (record.exe there) else (record.exe gone)"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<Call> expected = {{"vazizir-main", "\xFF"}, {"record", "gone"}, {"vazizir-main", "\xFF"},
+                                      {"record", "gone"}, {"vazizir-main", "\xFF"}};
+  EXPECT_EQ(Calls(), expected);
+  EXPECT_FALSE(dir.Exists("VAZIZIR0.BAT"));
+}
+
+TEST_F(CompanionWin32Test, AFolderWithoutTheGamesFilesIsNamedWithAWindowsExample) {
+  const support::ProcessResult none = Launch({});
+  EXPECT_EQ(none.status, 0);
+  EXPECT_NE(none.err.find("vazizir: no game in "), std::string::npos) << none.err;
+  EXPECT_NE(none.err.find("; start vazizir DIR with the game's directory, for instance vazizir C:\\DOS\\KYR"),
+            std::string::npos)
+      << none.err;
+  dir.Write("plt001.p", "pilot");
+  const support::ProcessResult game = Launch({});
+  EXPECT_EQ(game.status, 0);
+  EXPECT_EQ(game.err.find("no game"), std::string::npos) << game.err;
+}
+
 TEST_F(CompanionWin32Test, TheProgramsLastExitCodeIsTheCompanions) {
   const support::ProcessResult run = Launch({"VAZIZIR_STAND_IN_EXIT=7"});
   EXPECT_EQ(run.status, 7) << run.err;

@@ -187,7 +187,7 @@ TEST_F(EditMissionE2eTest, EditMissionRunsTheEditorAndComesBackOnTheEditedMissio
   EXPECT_EQ(editor.Read("calls"), "1\nBRAVO.M\n") << "the editor runs once, given the mission file alone";
   // The first run's settings carry the resume, which the second run has acted on.
   EXPECT_EQ(editor.Read("settings-while-editing"), std::string("\x03---\x08" "BRAVO   \x02\x01", 15));
-  EXPECT_EQ(game.Read("VAZIZIR0.BAT"), "@ECHO OFF\r\nCALL EDIT BRAVO.M\r\n");
+  EXPECT_FALSE(game.Exists("VAZIZIR0.BAT")) << "the companion erases the hand-off file it carried out";
   EXPECT_EQ(game.Read("BRAVO.M"), kBravoEdited);
   EXPECT_EQ(game.Read("BRAVO.MT"), kBravoBriefing);
   EXPECT_EQ(game.Read("ALPHA.M"), kPlayerF16);

@@ -183,6 +183,8 @@ TEST_F(TerminalE2eTest, TheCompanionGivesBackTheTerminalOfAKilledProgram) {
     int signal;
     bool told;
   };
+  // A game's directory: the companion has nothing to say of a missing game after the run.
+  game.Write("QX.EXE", "MZ");
   for (const Case& c : {Case{SIGKILL, true}, Case{SIGTERM, false}}) {
     SCOPED_TRACE(testing::Message() << "signal " << c.signal);
     TmuxSession session(Launch{{kCompanion, "-I"}, game.path(), Environment()});

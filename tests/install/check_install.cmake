@@ -23,12 +23,17 @@ if(NOT status EQUAL 0 OR NOT out STREQUAL "vazizir ${VERSION}\n")
 endif()
 
 # Run for real on an empty game directory: the program it finds in libexec refuses a standard
-# input that is no terminal, with its own line, and leaves the directory as it was.
+# input that is no terminal, with its own line, the companion says that no game is there, and
+# the directory is left as it was.
 set(game ${STAGE}/game)
 file(MAKE_DIRECTORY ${game})
+file(REAL_PATH ${game} shown)
 execute_process(COMMAND ${root}/bin/vazizir ${game} -I INPUT_FILE /dev/null OUTPUT_VARIABLE out
                 ERROR_VARIABLE err RESULT_VARIABLE status)
-if(NOT status EQUAL 1 OR NOT err STREQUAL "vazizir: standard input and output must be a terminal\n")
+set(expected_err "vazizir: standard input and output must be a terminal
+vazizir: no game in ${shown}; start vazizir DIR with the game's directory, for instance vazizir ~/dos/kyr
+")
+if(NOT status EQUAL 1 OR NOT err STREQUAL expected_err)
   message(FATAL_ERROR "installed vazizir on a game directory: exit ${status}, error output '${err}'")
 endif()
 file(GLOB left ${game}/*)

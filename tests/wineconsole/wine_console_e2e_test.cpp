@@ -52,6 +52,9 @@ Screen InPcColours(Screen screen) {
 
 class WineConsoleE2eTest : public testing::Test {
  protected:
+  // A game's directory, so that the companion adds no line of a missing game below the farewell.
+  WineConsoleE2eTest() { game.Write("QX.EXE", "MZ"); }
+
   // The companion, as the user starts it, with the version check skipped.
   void Start(std::vector<std::string> argv = {}) {
     for (const char* arg : {VAZIZIR_WINE64_PATH, VAZIZIR_WINDOWS_COMPANION_PATH, "-I"}) argv.emplace_back(arg);
