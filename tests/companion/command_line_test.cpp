@@ -82,7 +82,7 @@ TEST_F(CompanionTest, AGameDirectoryGivenFirstIsWhereProgramAndHandOffsRun) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(MainRuns(), std::vector<Call>(2, Call{kMarker, "-I", "/i"}));
   EXPECT_EQ(Calls(), (std::vector<Call>{{"edit", "abc.m"}}));
-  EXPECT_TRUE(dir.Exists("game/VAZIZIR0.BAT"));
+  EXPECT_FALSE(dir.Exists("game/VAZIZIR0.BAT"));
   EXPECT_FALSE(dir.Exists("VAZIZIR0.BAT"));
 
   // Given as an absolute path, and with the companion started by a relative name, which must be
@@ -93,7 +93,7 @@ TEST_F(CompanionTest, AGameDirectoryGivenFirstIsWhereProgramAndHandOffsRun) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(MainRuns(), std::vector<Call>(2, Call{kMarker}));
-  EXPECT_TRUE(dir.Exists("game/VAZIZIR0.BAT"));
+  EXPECT_FALSE(dir.Exists("game/VAZIZIR0.BAT"));
 }
 
 TEST_F(CompanionTest, TheProgramsOwnWordsAreNeverTakenForADirectory) {
