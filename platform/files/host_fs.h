@@ -61,7 +61,8 @@ struct HostListed {
 // The entry whole: a listing's kind completed with the mode and size.
 [[nodiscard]] int CompleteEntry(const std::string& path, HostEntry& entry);
 
-// What tells one state of a directory from another without reading it. Windows gives only the
+// What tells one state of a directory from another without reading it: which directory it is
+// (device and inode, or Windows' volume and file index), and its times. Windows gives only the
 // last-write time, which creating, erasing and renaming a name in the directory change.
 struct HostDirStamp {
   std::uint64_t device = 0;

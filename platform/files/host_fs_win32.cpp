@@ -165,16 +165,26 @@ int ListHostDirectory(const std::string& path, std::vector<HostListed>& names) {
   return GetLastError() == ERROR_NO_MORE_FILES ? kOk : LastFailure();
 }
 
+// The directory's identity (its volume and file index) with its last-write time, which creating,
+// erasing and renaming a name in it change: two folders made in one tick have the same time, and
+// only the identity tells their listings apart. Opened for no access, which no sharing refuses.
 int StampHostDirectory(const std::string& path, HostDirStamp& stamp) {
   if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
-  WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)) {
+  const HANDLE handle =
+      CreateFileW(Wide(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND ? kPathNotFound : WinFailure(error);
   }
-  if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return kPathNotFound;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool known = GetFileInformationByHandle(handle, &info);
+  CloseHandle(handle);
+  if (!known) return kAccessDenied;
+  if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return kPathNotFound;
   stamp = {};
-  stamp.modified = Nanoseconds(data.ftLastWriteTime);
+  stamp.device = info.dwVolumeSerialNumber;
+  stamp.inode = static_cast<std::uint64_t>(info.nFileIndexHigh) << 32 | info.nFileIndexLow;
+  stamp.modified = Nanoseconds(info.ftLastWriteTime);
   stamp.changed = stamp.modified;
   return kOk;
 }

@@ -150,6 +150,29 @@ TEST_F(ListingTest, OnAClockOfWholeSecondsAChangeInTheSameTickShows) {
   }
 }
 
+// Two folders made in one tick have the same times: each is still listed as itself, as the
+// developer directories C:\VORSK\KYR and C:\VORSK\KYR\SOURCE are, made by one mkdir.
+TEST_F(ListingTest, FoldersOfOneTickAreEachTheirOwn) {
+  const auto times = [](const char* dir) {
+    dos::HostDirStamp stamp;
+    EXPECT_EQ(dos::StampHostDirectory(dir, stamp), dos::kOk);
+    return std::pair{stamp.modified / kSecondNs, stamp.changed / kSecondNs};
+  };
+  for (int round = 0; round < 5; ++round) {
+    scratch().Clear();
+    scratch().MakeDir("kyr/source");
+    scratch().Write("kyr/PLT001.P", "");
+    scratch().Write("kyr/source/VAZIZIR.DAT", "");
+    if (times("kyr") != times("kyr/source")) continue;
+    dos::UseCoarseListingClock(dos::HostNowNs() + 10 * kSecondNs);
+    EXPECT_EQ(Search("KYR\\*.*"), Names{"PLT001.P"});
+    EXPECT_EQ(Search("KYR\\SOURCE\\*.*"), Names{"VAZIZIR.DAT"});
+    EXPECT_EQ(Search("KYR\\*.*"), Names{"PLT001.P"});
+    return;
+  }
+  GTEST_SKIP() << "the two folders never had their last change in one second";
+}
+
 // The listing that a search kept answers the lookups after it: of two spellings of one name the
 // one spelt exactly opens, and a third spelling takes the byte-wise smallest.
 TEST_F(ListingTest, AKeptListingOpensTheSpellingAskedFor) {
