@@ -17,6 +17,13 @@ namespace dos::process {
 
 namespace {
 
+// The numbers a POSIX shell gives a command it cannot find or start, which RunResult speaks in.
+constexpr int kNoSuchProgram = 127;
+constexpr int kCannotStart = 126;
+// What cmd ends with when it recognizes no command of the line (9009 is "not recognized as an
+// internal or external command").
+constexpr int kCmdDoesNotKnowIt = 9009;
+
 bool IsBatchFile(const std::string& path) {
   std::wstring wide = Cp437ToWide(path);
   std::transform(wide.begin(), wide.end(), wide.begin(), [](wchar_t c) { return std::towlower(c); });
@@ -50,7 +57,7 @@ RunResult Start(const std::string& program, const std::string& commandLine) {
   if (!CreateProcessW(Cp437ToWide(program).c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                       &startup, &process)) {
     const DWORD error = GetLastError();
-    return {error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 127 : 126, LastErrorText()};
+    return {error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? kNoSuchProgram : kCannotStart, LastErrorText()};
   }
   CloseHandle(process.hThread);
   WaitForSingleObject(process.hProcess, INFINITE);
@@ -67,10 +74,10 @@ BOOL WINAPI OnInterrupt(DWORD event) { return event == CTRL_C_EVENT || event == 
 }  // namespace
 
 RunResult Run(const std::vector<std::string>& argv) {
-  if (argv.empty()) return {127, "no program"};
+  if (argv.empty()) return {kNoSuchProgram, "no program"};
   const std::string program = HasSeparator(argv[0]) ? ProgramAt(argv[0]) : FindOnPath(argv[0]);
-  if (program.empty()) return {127, "not found on PATH"};
-  if (IsBatchFile(program)) return {126, "a batch file, which cmd would take its arguments as commands for"};
+  if (program.empty()) return {kNoSuchProgram, "not found on PATH"};
+  if (IsBatchFile(program)) return {kCannotStart, "a batch file, which cmd would take its arguments as commands for"};
   return Start(program, WindowsCommandLine(argv));
 }
 
@@ -82,7 +89,10 @@ RunResult RunCommandLine(const std::string& command) {
     static_cast<void>(Cp437FromWide(system + L"\\cmd.exe", cmd));
   }
   // With /s cmd takes what stands between the first and the last quote as it is.
-  return Start(cmd, "cmd /s /c \"" + command + "\"");
+  RunResult run = Start(cmd, "cmd /s /c \"" + command + "\"");
+  // cmd's own number for a command it does not know is the shell's 127.
+  if (run.status == kCmdDoesNotKnowIt) run.status = kNoSuchProgram;
+  return run;
 }
 
 void OutliveInterrupts() { SetConsoleCtrlHandler(OnInterrupt, TRUE); }

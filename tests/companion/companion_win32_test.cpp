@@ -99,6 +99,19 @@ TEST_F(CompanionWin32Test, TheGameCommandIsTheUsersOwnCommandLineForCmd) {
   EXPECT_EQ(Calls(), expected);
 }
 
+// A game command that cmd does not know ends cmd with its "not recognized" (9009): the game
+// could not be started, which the companion says, and it waits for Enter, so that the note is not
+// lost under the program that starts again.
+TEST_F(CompanionWin32Test, AGameCommandCmdDoesNotKnowCouldNotBeStarted) {
+  HandOffs({"CALL KYR.BAT\r\n"});
+  const support::ProcessResult run = Launch({"VAZIZIR_GAME=nosuchgame -conf kyr.conf"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("the game command in VAZIZIR_GAME could not be started: nosuchgame -conf kyr.conf"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("Press Enter to go on."), std::string::npos) << run.err;
+}
+
 TEST_F(CompanionWin32Test, AttribSetsTheReadOnlyAttributeThatTheEditorFinds) {
   dir.Write("X.M", "mission");
   HandOffs({"ATTRIB +R x.m\r\nCALL EDIT X.M\r\n", "ATTRIB -R X.M\r\nCALL EDIT X.M\r\n"});
