@@ -51,7 +51,8 @@ void PlayGame() {
     // The example as the user's own command interpreter sets a variable.
     const char* example = dos::process::WindowsCommandWords() ? "set VAZIZIR_GAME=dosbox KYR.BAT -exit"
                                                                : "VAZIZIR_GAME='dosbox KYR.BAT -exit'";
-    Say(std::string("Set VAZIZIR_GAME to the command that starts KYR, e.g. ") + example + ".");
+    // On a line of its own, so that no line break falls inside it.
+    Say(std::string("Set VAZIZIR_GAME to the command that starts KYR, for instance:\n  ") + example);
     WaitForEnter();
     return;
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/files/line_wrap.h"
 #include "platform/process/process.h"
 
 namespace launcher {
@@ -14,12 +15,13 @@ void Put(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stder
 }  // namespace
 
 void Say(std::string_view text) {
-  // One write for the line, so that another program's output cannot split it.
-  Put("vazizir: " + std::string(text) + "\n");
+  // One write for the message, so that another program's output cannot split it.
+  Put(dos::WrapLines("vazizir: " + std::string(text)) + "\n");
 }
 
 void Print(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  const std::string lines = dos::WrapLines(text);
+  std::fwrite(lines.data(), 1, lines.size(), stdout);
   std::fflush(stdout);
 }
 

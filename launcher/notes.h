@@ -6,10 +6,11 @@
 
 namespace launcher {
 
-// One line, "vazizir: " and the text.
+// "vazizir: " and the text, in lines the terminal need not break (see line_wrap.h).
 void Say(std::string_view text);
 
-// Text the user asked for (the usage, the version), on standard output as it is.
+// Text the user asked for (the usage, the version, the backups), on standard output, its lines
+// broken as Say's are.
 void Print(std::string_view text);
 
 // "Press Enter to go on." and a wait for a line of input. The end of the input ends the wait

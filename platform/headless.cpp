@@ -58,11 +58,8 @@ void HeadlessConsole::Sleep(int ms) {
   if (clockMs > kClockLimitMs) throw HeadlessStop{};
 }
 
-void HeadlessConsole::Exit(int code, std::string_view errorLine) {
-  if (!errorLine.empty()) {
-    standardError += errorLine;
-    standardError += '\n';
-  }
+void HeadlessConsole::Exit(int code, std::string_view report) {
+  standardError += report;
   throw HeadlessHalt{code};
 }
 

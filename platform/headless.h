@@ -54,7 +54,7 @@ class HeadlessConsole : public ConsoleBackend {
   void Present() override;
   void PumpInput(InputWait wait) override;
   void Sleep(int ms) override;
-  [[noreturn]] void Exit(int code, std::string_view errorLine) override;
+  [[noreturn]] void Exit(int code, std::string_view report) override;
 
  private:
   std::deque<std::vector<ScriptKey>> script_;

@@ -7,6 +7,7 @@
 #include "platform/files/dir_listing.h"
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_names.h"
+#include "platform/files/line_wrap.h"
 #include "platform/files/working_dir.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -47,6 +48,9 @@ std::string ReportedName(int error, const std::string& fileName) {
   return dir.empty() ? fileName : fileName + " in " + dir;
 }
 
+// A one-line report in lines that the terminal need not break, as a report reaches the backend.
+std::string Report(std::string_view line) { return line.empty() ? std::string() : WrapLines(line) + '\n'; }
+
 }  // namespace
 
 void StartRuntime(ConsoleBackend& backend, const std::vector<std::string>& arguments) {
@@ -80,22 +84,20 @@ void ClaimConsole() {
     Claimed = true;
     return;
   }
-  Backend->Exit(1, claim == ClaimResult::kNotATerminal
-                       ? "vazizir: standard input and output must be a terminal"
-                       : "vazizir: the terminal must be able to position the cursor (TERM is unset or dumb)");
+  Backend->Exit(1, Report(claim == ClaimResult::kNotATerminal
+                              ? "vazizir: standard input and output must be a terminal"
+                              : "vazizir: this terminal cannot position the cursor (TERM is unset or dumb)"));
 }
 
 void Halt(int code, std::string_view errorLine) {
   ShowFrame();
-  Backend->Exit(code, errorLine);
+  Backend->Exit(code, Report(errorLine));
   std::abort();  // Exit never returns; the compiler cannot see that through the virtual call
 }
 
 void FatalIoError(int error, const std::string& fileName) {
-  ShowFrame();
-  Backend->Exit(error, "Runtime error " + std::to_string(error) + ": " +
-                           std::string(DosErrorText(error)) + " (" + ReportedName(error, fileName) + ")");
-  std::abort();
+  Halt(error, "Runtime error " + std::to_string(error) + ": " + std::string(DosErrorText(error)) + " (" +
+                  ReportedName(error, fileName) + ")");
 }
 
 void Delay(int ms) {

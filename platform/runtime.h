@@ -25,7 +25,8 @@ void ClaimConsole();
 bool ConsoleIsClaimed();
 
 // The program's end with its exit code; the last frame stays on the screen. errorLine, when
-// given, goes to standard error after the terminal is restored.
+// given, goes to standard error after the terminal is restored, below the picture, broken
+// between words where it is wider than the screen.
 [[noreturn]] void Halt(int code, std::string_view errorLine = {});
 
 // The fatal input/output error report: "Runtime error 5: access denied (VAZIZIR.DAT)", exit code

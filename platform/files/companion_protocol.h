@@ -18,9 +18,9 @@ inline constexpr std::string_view kHandOffName = "VAZIZIR0.BAT";
 inline constexpr int kHandOffExit = 200;
 
 // Default colours, the cursor shown, on a fresh line below the screen (or at the bottom of a
-// smaller window): written by the program's own signal handlers, and by the companion after a
-// signal that no handler sees. Fixed bytes, so a handler needs nothing else; CR and LF both, for
-// a terminal still in raw mode.
+// smaller window): written by the program's own signal handlers and before its report of a fatal
+// error, and by the companion after a signal that no handler sees. Fixed bytes, so a handler
+// needs nothing else; CR and LF both, for a terminal still in raw mode.
 inline constexpr std::string_view kAfterSignal = "\x1b[0m\x1b[?25h\x1b[25;1H\r\n";
 
 }  // namespace dos::companion

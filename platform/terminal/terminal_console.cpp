@@ -1,14 +1,16 @@
 #include "platform/terminal/terminal_console.h"
 
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/files/companion_protocol.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/terminal/tty.h"
@@ -16,9 +18,11 @@
 namespace dos {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 std::int64_t NowMs() {
   using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  return duration_cast<milliseconds>(Clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -28,7 +32,7 @@ TerminalConsole::TerminalConsole()
       renderer_({environment_.utf8, environment_.linuxConsole, kScreenRows}),
       decoder_(environment_.escapeDelayMs) {}
 
-TerminalConsole::~TerminalConsole() { GiveBack(); }
+TerminalConsole::~TerminalConsole() { GiveBack(renderer_.Leave(Video)); }
 
 void TerminalConsole::WritePlain(std::string_view text) {
   // Straight to the descriptor, as DOS wrote it: no buffer that a later escape sequence could
@@ -54,47 +58,34 @@ void TerminalConsole::Present() {
 void TerminalConsole::PumpInput(InputWait wait) {
   // Until the first frame the terminal is the shell's, in its own modes: nothing is read from it.
   if (!taken_) return;
-  for (;;) {
-    const bool signalled = HandleSignals();
-    if (signalled) Draw();
-    std::string bytes;
-    if (!tty::ReadReady(bytes)) Exit(1, {});
-    const std::int64_t now = NowMs();
-    const std::vector<KeyPress> keys = decoder_.Feed(bytes, now);
-    // While the notice hides the screen, a key would act on what the user cannot see.
-    if (fits_) {
-      for (const KeyPress& key : keys) PushKey(key.character, key.scan);
-    }
-    if (wait == InputWait::kCollect || signalled || (fits_ && !keys.empty())) return;
-    // Asleep in poll() until a byte, a signal, or the moment a pending ESC becomes the Esc key:
-    // a waiting program neither uses CPU nor wakes up.
-    int timeoutMs = tty::kNoTimeout;
-    if (const std::optional<std::int64_t> deadline = decoder_.Deadline())
-      timeoutMs = static_cast<int>(std::max<std::int64_t>(*deadline - now, 0));
-    tty::WaitForInput(timeoutMs);
-  }
+  // Asleep in select() until a byte, a signal, or the moment a pending ESC becomes the Esc key:
+  // a waiting program neither uses CPU nor wakes up.
+  while (!ReadInput() && wait == InputWait::kUntilInput) tty::WaitForInput(WaitMs(tty::kNoTimeout));
 }
 
 void TerminalConsole::Sleep(int ms) {
-  using namespace std::chrono;
-  // To a deadline on the monotonic clock, so that a signal waking the sleep early costs nothing
-  // when it resumes: nanosleep() sleeps for what is left (clock_nanosleep() to an absolute time
-  // would do it in one call, but macOS has no such call).
-  const steady_clock::time_point until = steady_clock::now() + milliseconds(ms);
-  for (;;) {
-    const nanoseconds left = until - steady_clock::now();
-    if (left <= nanoseconds::zero()) return;
-    const seconds whole = duration_cast<seconds>(left);
-    const timespec span{static_cast<time_t>(whole.count()), static_cast<long>((left - whole).count())};
-    if (::nanosleep(&span, nullptr) == 0) return;
-    if (taken_ && HandleSignals()) Draw();
+  // To a deadline on the monotonic clock, so that a wait that a signal or a byte ends early costs
+  // nothing: the next one waits for what is left.
+  const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ms);
+  // Until the first frame the terminal is the shell's: the pause only passes.
+  if (!taken_) {
+    std::this_thread::sleep_until(until);
+    return;
+  }
+  for (Clock::time_point now = Clock::now(); now < until; now = Clock::now()) {
+    // What is typed meanwhile is decoded as it comes, as the keyboard interrupt filled the BIOS
+    // buffer during any pause: a lone ESC whose delay has passed is the Esc key by the next key
+    // check, and is not still waiting for its delay then.
+    static_cast<void>(ReadInput());  // the pause lasts its time, whatever comes
+    tty::WaitForInput(WaitMs(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(until - now).count())));
   }
 }
 
-void TerminalConsole::Exit(int code, std::string_view errorLine) {
-  GiveBack();
-  // After the terminal is restored, so the line stands below what the program left.
-  if (!errorLine.empty()) tty::Write(STDERR_FILENO, std::string(errorLine) + '\n');
+void TerminalConsole::Exit(int code, std::string_view report) {
+  // A report stands on lines of its own below the picture, in the default colours, and the shell
+  // goes on below it: the bytes the signal handlers leave, which do just that.
+  GiveBack(report.empty() ? renderer_.Leave(Video) : std::string(companion::kAfterSignal));
+  tty::Write(STDERR_FILENO, report);
   std::exit(code);
 }
 
@@ -125,15 +116,34 @@ bool TerminalConsole::HandleSignals() {
   return true;
 }
 
+bool TerminalConsole::ReadInput() {
+  const bool signalled = HandleSignals();
+  if (signalled) Draw();
+  std::string bytes;
+  if (!tty::ReadReady(bytes)) Exit(1, {});
+  const std::vector<KeyPress> keys = decoder_.Feed(bytes, NowMs());
+  // While the notice hides the screen, a key would act on what the user cannot see.
+  if (!fits_) return signalled;
+  for (const KeyPress& key : keys) PushKey(key.character, key.scan);
+  return signalled || !keys.empty();
+}
+
+int TerminalConsole::WaitMs(int timeoutMs) const {
+  const std::optional<std::int64_t> deadline = decoder_.Deadline();
+  if (!deadline) return timeoutMs;
+  const int escape = static_cast<int>(std::max<std::int64_t>(*deadline - NowMs(), 0));
+  return timeoutMs == tty::kNoTimeout ? escape : std::min(timeoutMs, escape);
+}
+
 void TerminalConsole::Draw() {
   // One write per frame, so the terminal never shows half of one.
   if (fits_) tty::Write(STDOUT_FILENO, renderer_.Render(TextMemory, Video));
 }
 
-void TerminalConsole::GiveBack() {
+void TerminalConsole::GiveBack(std::string_view lastBytes) {
   if (!taken_) return;
   taken_ = false;
-  tty::Restore(renderer_.Leave(Video));
+  tty::Restore(lastBytes);
 }
 
 }  // namespace dos

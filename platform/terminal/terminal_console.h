@@ -25,14 +25,20 @@ class TerminalConsole : public ConsoleBackend {
   void Present() override;
   void PumpInput(InputWait wait) override;
   void Sleep(int ms) override;
-  [[noreturn]] void Exit(int code, std::string_view errorLine) override;
+  [[noreturn]] void Exit(int code, std::string_view report) override;
 
  private:
   void Take();
   void FitWindow();
   bool HandleSignals();
+  // What has come, decoded into the keyboard buffer; true when the program must go on: a key
+  // came, or the screen was painted anew.
+  [[nodiscard]] bool ReadInput();
+  // A wait of timeoutMs, cut short to the moment a pending ESC becomes the Esc key.
+  [[nodiscard]] int WaitMs(int timeoutMs) const;
   void Draw();
-  void GiveBack();
+  // The terminal's modes as found, after lastBytes.
+  void GiveBack(std::string_view lastBytes);
 
   TerminalEnvironment environment_;
   FrameRenderer renderer_;

@@ -29,8 +29,15 @@ struct Saved {
 Saved Before;
 // Where the text cursor stands in the window at the end.
 COORD CursorAtEnd{0, 0};
+// The start of the picture's last row, or of the notice's line while it shows.
+COORD LastRowStart{0, 0};
 
-void Restore() {
+// Where the cursor is left: where the program put it (the farewell, the empty screen of a
+// hand-off), or on a line of its own below the picture, where the shell goes on after an end
+// that no screen of the program's closes.
+enum class CursorEnd { kWhereLeft, kBelowPicture };
+
+void Restore(CursorEnd end) {
   if (!Before.valid) return;
   Before.valid = false;
   SetConsoleMode(Before.input, Before.inputMode);
@@ -49,18 +56,25 @@ void Restore() {
   }
   SetConsoleTextAttribute(Before.output, Before.buffer.wAttributes);
   SetConsoleCursorInfo(Before.output, &Before.cursor);
-  SetConsoleCursorPosition(Before.output, CursorAtEnd);
+  if (end == CursorEnd::kWhereLeft) {
+    SetConsoleCursorPosition(Before.output, CursorAtEnd);
+    return;
+  }
+  // A line end from the start of the last row: the buffer scrolls when the picture fills it.
+  SetConsoleCursorPosition(Before.output, LastRowStart);
+  DWORD written = 0;
+  WriteConsoleW(Before.output, L"\r\n", 2, &written, nullptr);
 }
 
 // Ctrl-C, Ctrl-Break, the window closed, the user logged off: the console as it was, then the
 // end the event brings.
 BOOL WINAPI OnConsoleEvent(DWORD /*event*/) {
-  Restore();
+  Restore(CursorEnd::kBelowPicture);
   return FALSE;
 }
 
 LONG WINAPI OnCrash(EXCEPTION_POINTERS* /*exception*/) {
-  Restore();
+  Restore(CursorEnd::kBelowPicture);
   return EXCEPTION_CONTINUE_SEARCH;
 }
 
@@ -76,7 +90,7 @@ COORD WindowSize(HANDLE output, SMALL_RECT& window) {
 WindowsConsole::WindowsConsole()
     : input_(GetStdHandle(STD_INPUT_HANDLE)), output_(GetStdHandle(STD_OUTPUT_HANDLE)) {}
 
-WindowsConsole::~WindowsConsole() { Restore(); }
+WindowsConsole::~WindowsConsole() { Restore(CursorEnd::kWhereLeft); }
 
 void WindowsConsole::WritePlain(std::string_view text) {
   DWORD mode = 0;
@@ -114,7 +128,7 @@ void WindowsConsole::Take() {
   SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
   SetUnhandledExceptionFilter(OnCrash);
   std::set_terminate([] {
-    Restore();
+    Restore(CursorEnd::kBelowPicture);
     std::abort();
   });
   // Keys and resizes, no line editing or echo; Ctrl-C still ends the run, through the handler.
@@ -130,6 +144,7 @@ void WindowsConsole::Take() {
 void WindowsConsole::FitWindow() {
   const COORD size = WindowSize(output_, window_);
   rows_ = RowsShown(size.X, size.Y);
+  LastRowStart = COORD{window_.Left, static_cast<SHORT>(window_.Top + std::max(rows_, 1) - 1)};
   // The whole window cleared: what lies beyond the screen is no leftover of the shell's.
   DWORD done = 0;
   for (SHORT row = window_.Top; row <= window_.Bottom; ++row) {
@@ -196,14 +211,21 @@ void WindowsConsole::PumpInput(InputWait wait) {
   }
 }
 
+// What is typed meanwhile waits in the console's input buffer as key events, each a whole key:
+// the next key check takes it, with no escape delay to wait out as a terminal's bytes have.
 void WindowsConsole::Sleep(int ms) { ::Sleep(static_cast<DWORD>(ms)); }
 
-void WindowsConsole::Exit(int code, std::string_view errorLine) {
-  Restore();
-  if (!errorLine.empty()) {
-    const std::string line = std::string(errorLine) + "\r\n";
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_ERROR_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+void WindowsConsole::Exit(int code, std::string_view report) {
+  Restore(report.empty() ? CursorEnd::kWhereLeft : CursorEnd::kBelowPicture);
+  // Windows' own line ends, for a report that goes into a file.
+  std::string lines;
+  for (const char c : report) {
+    if (c == '\n') lines += '\r';
+    lines += c;
+  }
+  DWORD written = 0;
+  if (!lines.empty()) {
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
   }
   std::exit(code);
 }

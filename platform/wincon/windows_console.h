@@ -23,7 +23,7 @@ class WindowsConsole : public ConsoleBackend {
   void Present() override;
   void PumpInput(InputWait wait) override;
   void Sleep(int ms) override;
-  [[noreturn]] void Exit(int code, std::string_view errorLine) override;
+  [[noreturn]] void Exit(int code, std::string_view report) override;
 
  private:
   void Take();

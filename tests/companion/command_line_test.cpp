@@ -2,6 +2,7 @@
 // words it refuses, and where it finds the program once installed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -21,6 +22,12 @@ using test::CompanionTest;
 constexpr int kUsageExit = 64;
 
 bool Mentions(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Whether the message says it, its lines broken where they may be.
+bool Says(std::string message, const std::string& part) {
+  std::ranges::replace(message, '\n', ' ');
+  return Mentions(message, part);
+}
 
 struct Question {
   const char* what;
@@ -129,8 +136,8 @@ TEST_F(CompanionTest, RefusesWhatItCannotCarryOutBeforeStartingTheProgram) {
     const auto run = Launch(c.args);
     EXPECT_EQ(run.status, kUsageExit);
     EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(Mentions(run.err, c.culprit)) << run.err;
-    EXPECT_TRUE(Mentions(run.err, "vazizir --help")) << run.err;
+    EXPECT_TRUE(Says(run.err, c.culprit)) << run.err;
+    EXPECT_TRUE(Says(run.err, "vazizir --help")) << run.err;
     EXPECT_TRUE(MainRuns().empty());
     EXPECT_FALSE(dir.Exists("VAZIZIR.DAT"));
   }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/files/line_wrap.h"
 #include "support/dos_text.h"
 #include "support/host_probe.h"
 #include "support/launch_marker.h"
@@ -97,8 +99,8 @@ TEST_F(CompanionTest, ADirectoryWithoutTheGamesFilesIsNamedWhenTheProgramHasEnde
   dir.MakeDir("empty");
   const std::string here = fs::canonical(dir.path()).string();
   const auto noGame = [](const std::string& where) {
-    return "vazizir: no game in " + where +
-           "; start vazizir DIR with the game's directory, for instance vazizir ~/dos/kyr\n";
+    return dos::WrapLines("vazizir: no game in " + where +
+                          "; start vazizir DIR with the game's directory, for instance vazizir ~/dos/kyr\n");
   };
   const GameFiles cases[] = {
       {"nothing of the game", {}, {}, false},
@@ -148,9 +150,9 @@ TEST_F(CompanionTest, InDeveloperModeTheDeveloperDirectoryIsTheOneLookedAt) {
   const Env driveC = {"VAZIZIR_DRIVE_C=" + Path("c")};
   const auto run = Launch({"DVQ"}, driveC);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "vazizir: no game in " + fs::canonical(Path("c/vorsk/kyr")).string() +
-                         ", the developer directory C:\\VORSK\\KYR\\; VAZIZIR_DRIVE_C names the directory that "
-                         "drive C: stands for\n");
+  EXPECT_EQ(run.err, dos::WrapLines("vazizir: no game in " + fs::canonical(Path("c/vorsk/kyr")).string() +
+                                     ", the developer directory C:\\VORSK\\KYR\\; VAZIZIR_DRIVE_C names the directory "
+                                     "that drive C: stands for\n"));
   dir.Write("c/vorsk/kyr/Plt001.p", "pilot");
   dir.Remove("QX.EXE");
   EXPECT_EQ(Launch({"DVQ"}, driveC).err, "");
@@ -358,7 +360,9 @@ TEST_F(CompanionTest, TroubleWithALineGivesAMessageAndTheHandOffGoesOn) {
        {"VISUAL=" + Recorder("edit")}, {"game/NEW.M"}, true},
       {"drive C not set up", {}, {"CALL EDIT C:\\VORSK\\KYR\\ABC.M"}, {"VISUAL=" + Recorder("edit")},
        {"VAZIZIR_DRIVE_C"}, true},
-      {"no game command and no dosbox", {"KYR.BAT"}, {"CALL KYR.BAT"}, {}, {"VAZIZIR_GAME='dosbox KYR.BAT -exit'"}, true},
+      // The example on a line of its own, where no line break can fall inside it.
+      {"no game command and no dosbox", {"KYR.BAT"}, {"CALL KYR.BAT"}, {},
+       {"\n  VAZIZIR_GAME='dosbox KYR.BAT -exit'\n"}, true},
       {"a game command that is not there", {}, {"CALL KYR.BAT"}, {"VAZIZIR_GAME=" + Path("no-such-game")},
        {"VAZIZIR_GAME"}, true},
       {"ATTRIB of a missing file", {}, {"ATTRIB +R NONE.M", "ATTRIB -R NONE.M"}, {}, {"NONE.M"}, false},
@@ -381,6 +385,9 @@ TEST_F(CompanionTest, TroubleWithALineGivesAMessageAndTheHandOffGoesOn) {
     EXPECT_FALSE(OwnerWritable(Path("GOON.M")));
     for (const std::string& part : c.message) EXPECT_NE(run.err.find(part), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("Press Enter") != std::string::npos, c.waits) << run.err;
+    // The paths of the scratch directory make some messages wider than the screen.
+    std::istringstream err(run.err);
+    for (std::string line; std::getline(err, line);) EXPECT_LE(line.size(), 80u) << line;
     fs::permissions(Path("GOON.M"), fs::perms::owner_write, fs::perm_options::add);
     for (const std::string& file : c.hostFiles) fs::remove_all(Path(fs::path(file).begin()->string()));
   }
@@ -399,7 +406,11 @@ TEST_F(CompanionTest, UnknownLinesAreWarnedAboutAndSkipped) {
   EXPECT_EQ(Calls(), (std::vector<Call>{{"game"}}));
   EXPECT_FALSE(dir.Exists("PWNED"));
   EXPECT_EQ(Count(run.err, "warning"), static_cast<int>(unknown.size())) << run.err;
-  for (const std::string& line : unknown) EXPECT_NE(run.err.find(line), std::string::npos) << line;
+  for (const std::string& line : unknown) {
+    const std::string warning =
+        dos::WrapLines("vazizir: warning: skipped an unknown line of the hand-off file: " + line);
+    EXPECT_NE(run.err.find(warning + "\n"), std::string::npos) << line;
+  }
 }
 
 TEST_F(CompanionTest, GameAndEditorReadTheLaunchersInputNotTheHandOffFile) {
@@ -488,8 +499,9 @@ class LockTest : public CompanionTest {
   }
 
   // The line of a companion refused because another one works in dir.
+  // In the lines the companion breaks it into, for a directory of any length.
   static std::string Refusal(const std::string& dir) {
-    return "vazizir: another vazizir is working in " + dir + "; try again when it has ended\n";
+    return dos::WrapLines("vazizir: another vazizir is working in " + dir + "; try again when it has ended\n");
   }
 
   // A run of its own, with no second companion in it, that shows the lock free again.
@@ -655,7 +667,8 @@ TEST_F(CompanionTest, TheListTellsWhatEachRunDidAndAFailedRestoreEndsWith1) {
   dir.Write("VZBACKUP/20250102-030405/abc.m", "befor");
   const auto restore = Launch({"--restore", "20250102-030405"});
   EXPECT_EQ(restore.status, 1);
-  EXPECT_EQ(restore.out, "abc.m not restored: its copy (5 bytes, CRC-32 391C04EB) is not what the run's record says "
-                         "was kept (6 bytes, CRC-32 D83B5DAE)\n");
+  // Broken between words, where the terminal would have broken "record" in two.
+  EXPECT_EQ(restore.out, "abc.m not restored: its copy (5 bytes, CRC-32 391C04EB) is not what the run's\n"
+                         "record says was kept (6 bytes, CRC-32 D83B5DAE)\n");
   EXPECT_EQ(dir.Read("abc.m"), "after");
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -149,16 +150,20 @@ TEST_F(CompanionWin32Test, NoBatchFileIsStartedWithAName) {
   HandOffs({"CALL EDIT X.M\r\n"});
   const support::ProcessResult run = Launch({"VISUAL=" + Tool("edit.cmd")});
   EXPECT_EQ(Calls(), (std::vector<Call>{{"vazizir-main", "\xFF"}, {"vazizir-main", "\xFF"}}));
-  EXPECT_NE(run.err.find("batch file"), std::string::npos) << run.err;
+  // The message, in whichever lines the length of the scratch directory's name breaks it.
+  std::string message = run.err;
+  std::erase(message, '\r');
+  std::replace(message.begin(), message.end(), '\n', ' ');
+  EXPECT_NE(message.find("a batch file"), std::string::npos) << run.err;
 }
 
-// Without a game command and a dosbox, the advice is a line for cmd.
+// Without a game command and a dosbox, the advice is a line for cmd, on a line of its own.
 TEST_F(CompanionWin32Test, WithoutAGameCommandTheAdviceIsOneForCmd) {
   HandOffs({"CALL KYR.BAT\r\n"});
   const support::ProcessResult run = Launch({});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Calls(), (std::vector<Call>{{"vazizir-main", "\xFF"}, {"vazizir-main", "\xFF"}}));
-  EXPECT_NE(run.err.find("e.g. set VAZIZIR_GAME=dosbox KYR.BAT -exit."), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("\n  set VAZIZIR_GAME=dosbox KYR.BAT -exit\r\n"), std::string::npos) << run.err;
 }
 
 // The second companion is started by the first one's game, so that the first is certain to be
@@ -177,10 +182,16 @@ TEST_F(CompanionWin32Test, ASecondCompanionOnTheSameDirectoryIsRefusedWhileTheFi
   EXPECT_EQ(calls.front(), (Call{"vazizir-main", "\xFF"}));
   EXPECT_EQ(calls.back(), (Call{"vazizir-main", "\xFF"}));
   for (std::size_t i = 1; i < 3; ++i) {
-    ASSERT_EQ(calls[i].size(), 3u);
+    ASSERT_GE(calls[i].size(), 3u);
     EXPECT_EQ(calls[i][1], "75");
-    EXPECT_TRUE(calls[i][2].starts_with("vazizir: another vazizir is working in ")) << calls[i][2];
-    EXPECT_TRUE(calls[i][2].ends_with("; try again when it has ended")) << calls[i][2];
+    // One message, in as many lines as the directory's name needs, each within the terminal.
+    std::string message = calls[i][2];
+    for (std::size_t line = 2; line < calls[i].size(); ++line) {
+      EXPECT_LE(calls[i][line].size(), 80u) << calls[i][line];
+      if (line > 2) message += " " + calls[i][line];
+    }
+    EXPECT_TRUE(message.starts_with("vazizir: another vazizir is working in ")) << message;
+    EXPECT_TRUE(message.ends_with("; try again when it has ended")) << message;
   }
   // A list of the backups takes no lock.
   EXPECT_EQ(calls[3], (Call{"second", "0"}));

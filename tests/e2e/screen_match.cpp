@@ -8,15 +8,15 @@ namespace {
 
 constexpr int kReportedCells = 12;
 
-bool SameCell(const Cell& a, const Cell& b) {
-  return a.glyph == b.glyph && a.fg == b.fg && a.bg == b.bg && a.bold == b.bold;
-}
-
 std::string Describe(const Cell& cell) {
   return "'" + cell.glyph + "' " + std::to_string(cell.fg) + "/" + std::to_string(cell.bg) + (cell.bold ? " bold" : "");
 }
 
 }  // namespace
+
+bool SameCell(const Cell& a, const Cell& b) {
+  return a.glyph == b.glyph && a.fg == b.fg && a.bg == b.bg && a.bold == b.bold;
+}
 
 testing::AssertionResult SameCells(const Screen& actual, const Screen& expected) {
   std::ostringstream report;

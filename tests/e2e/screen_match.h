@@ -9,6 +9,8 @@
 
 namespace e2e {
 
+// The glyph, the colours and the weight alike.
+bool SameCell(const Cell& a, const Cell& b);
 testing::AssertionResult SameCells(const Screen& actual, const Screen& expected);
 // Waits until the terminal shows exactly `expected`; on timeout the last capture's differences.
 testing::AssertionResult ShowsScreen(const TmuxSession& session, const Screen& expected,

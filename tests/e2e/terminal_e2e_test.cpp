@@ -1,7 +1,7 @@
 // The terminal as the user meets it, with the real program in a real terminal emulator: keys
-// typed before it has drawn anything, keys typed behind the size notice, Alt keys, a terminal
-// that cannot show the screen, signals that the shell has told it to ignore, and the terminal of
-// a program killed under the companion.
+// typed before it has drawn anything, a fatal error's report, keys typed behind the size notice,
+// Alt keys, a terminal that cannot show the screen, signals that the shell has told it to
+// ignore, and the terminal of a program killed under the companion.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,8 +14,10 @@
 #include <thread>
 #include <vector>
 
+#include "support/host_probe.h"
 #include "support/pilot_file.h"
 #include "support/scratch_dir.h"
+#include "support/settings_file.h"
 #include "tests/e2e/expected_screens.h"
 #include "tests/e2e/names.h"
 #include "tests/e2e/pane_tty.h"
@@ -75,11 +77,76 @@ TEST_F(TerminalE2eTest, KeysTypedBeforeTheFirstFrameAreKept) {
       session.SendKeys({"Down", "Down"});
       ASSERT_TRUE(ShowsScreen(session, MainMenuScreen(4)));
       session.SendKeys({"Enter"});
-      // The program has gone, leaving the empty screen of a hand-off; the game runs.
-      ASSERT_TRUE(session.WaitFor([](const Screen& screen) { return !screen.Contains("Main Menu"); }));
+      // The program has gone, leaving the empty screen of a hand-off; the game runs. Not before:
+      // keys typed in the pause before the end would be the program's own, and go with it.
+      ASSERT_TRUE(session.WaitFor([](const Screen& screen) {
+        for (int row = 1; row <= Screen::kRows; ++row) {
+          if (screen.Row(row) != std::string(Screen::kColumns, ' ')) return false;
+        }
+        return true;
+      }));
     }
     session.SendKeys({"End", "Enter"});
     EXPECT_TRUE(session.WaitForText(kAbout)) << session.Capture().Dump();
+  }
+}
+
+// A key already waiting when the resumed main menu first polls is taken by that poll, and an Esc
+// is lost there, so the About box that the run resumes to opens and stays.
+// An Esc typed before the program reads the terminal must be the Esc key by then: it is read and
+// decoded while the title screen's pause runs, not left to wait out its escape delay after the
+// poll. The program starts only once the Esc waits in the terminal (echoed there by the shell's
+// modes), and its escape delay is short beside the pause, so that it has passed however slowly
+// a loaded machine runs the program; any delay but 0 leaves an Esc read at the poll pending.
+TEST_F(TerminalE2eTest, AnEscTypedBeforeTheMenuIsTakenByTheResumePoll) {
+  game.Write("VAZIZIR.DAT", support::SettingsBytes("---", "*", 7, true));
+  const ScratchDir control(ScratchDir::Enter::No, "gate");
+  ASSERT_TRUE(support::MakeFifo(control.Path("gate")));
+  Launch launch = UnderShell(game, ": < \"$0\"; exec", control.Path("gate"));
+  launch.env.emplace_back("ESCDELAY=1");
+  TmuxSession session(launch);
+  session.SendKeys({"Escape"});
+  ASSERT_TRUE(session.WaitForText("^["));
+  control.Write("gate", "");
+  ASSERT_TRUE(session.WaitForText(kAbout)) << session.Capture().Dump();
+  // The Esc that closes the About box is this one. Had the first closed it, this one would end
+  // the run at the main menu, and no key after it could move the highlight there.
+  session.SendKeys({"Escape"});
+  ASSERT_TRUE(ShowsScreen(session, MainMenuScreen(7)));
+  session.SendKeys({"Up"});
+  EXPECT_TRUE(ShowsScreen(session, MainMenuScreen(6)));
+}
+
+// An end that no screen of the program's closes leaves the shell a line of its own below the
+// picture, not the middle of it where the cursor was: a fatal error, with its report on that
+// line in the default colours, and an ending signal.
+TEST_F(TerminalE2eTest, AnEndWithoutAScreenOfItsOwnLeavesTheShellBelowThePicture) {
+  struct Case {
+    const char* what;
+    int signal;  // 0: " Play KYR" chosen, where the hand-off file cannot be written
+    int code;
+    int line;  // the main menu's highlight in the last picture
+    std::vector<std::string> report;
+  };
+  const Case cases[] = {
+      {"a fatal error", 0, 5, 4, {"Runtime error 5: access denied (VAZIZIR0.BAT)"}},
+      {"SIGTERM", SIGTERM, 128 + SIGTERM, 1, {}},
+      {"SIGINT", SIGINT, 128 + SIGINT, 1, {}},
+  };
+  game.Write("VAZIZIR0.BAT", "old");
+  game.MakeReadOnly("VAZIZIR0.BAT");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TmuxSession session(Launch{{kProgram, kMarker, "-I"}, game.path(), Environment()});
+    ASSERT_TRUE(ShowsScreen(session, MainMenuScreen(1)));
+    if (c.signal == 0) {
+      session.SendKeys({"Down", "Down", "Enter"});
+    } else {
+      ASSERT_EQ(::kill(session.ProgramPid(kProgram), c.signal), 0);
+    }
+    std::optional<Exit> exit;
+    ASSERT_TRUE(EndsWith(session, c.code, exit));
+    EXPECT_TRUE(LeftBelowThePicture(session, *exit, MainMenuScreen(c.line), c.report));
   }
 }
 
@@ -122,7 +189,7 @@ TEST_F(TerminalE2eTest, ATerminalThatCannotPositionTheCursorGetsTheErrorAndNoEsc
     std::optional<Exit> exit;
     ASSERT_TRUE(EndsWith(session, 1, exit));
     EXPECT_EQ(session.RawOutput(),
-              "vazizir: the terminal must be able to position the cursor (TERM is unset or dumb)\r\n");
+              "vazizir: this terminal cannot position the cursor (TERM is unset or dumb)\r\n");
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/backups/run_record.h"
 #include "platform/files/crc32.h"
 #include "platform/files/dos_error.h"
+#include "platform/files/line_wrap.h"
 #include "platform/screen.h"
 #include "support/file_bytes.h"
 #include "support/scratch_dir.h"
@@ -181,8 +182,10 @@ void RunCase(const Scenario& scenario, std::optional<Fault> fault, const Outcome
       const bool missing = fault->error == dos::kFileNotFound || fault->error == dos::kPathNotFound;
       const std::string named = missing ? expected.file + " in " + std::filesystem::current_path().string()
                                         : expected.file;
-      EXPECT_EQ(console.standardError, "Runtime error " + std::to_string(fault->error) + ": " +
-                                           Meaning(fault->error) + " (" + named + ")\n");
+      // In the lines the screen's width breaks it into, which a long directory's name may need.
+      EXPECT_EQ(console.standardError, dos::WrapLines("Runtime error " + std::to_string(fault->error) + ": " +
+                                                      Meaning(fault->error) + " (" + named + ")") +
+                                           "\n");
       EXPECT_FALSE(successShown);
       break;
     }

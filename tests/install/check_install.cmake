@@ -33,7 +33,10 @@ execute_process(COMMAND ${root}/bin/vazizir ${game} -I INPUT_FILE /dev/null OUTP
 set(expected_err "vazizir: standard input and output must be a terminal
 vazizir: no game in ${shown}; start vazizir DIR with the game's directory, for instance vazizir ~/dos/kyr
 ")
-if(NOT status EQUAL 1 OR NOT err STREQUAL expected_err)
+# Each line is broken between words to fit the screen, wherever the directory's length puts it.
+string(REPLACE "\n" " " err_words "${err}")
+string(REPLACE "\n" " " expected_words "${expected_err}")
+if(NOT status EQUAL 1 OR NOT err_words STREQUAL expected_words)
   message(FATAL_ERROR "installed vazizir on a game directory: exit ${status}, error output '${err}'")
 endif()
 file(GLOB left ${game}/*)

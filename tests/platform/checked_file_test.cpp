@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/working_dir.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"
 #include "support/scratch_dir.h"
@@ -131,6 +132,25 @@ TEST_F(CheckedFileTest, PlainFileEndsTheProgramWithTheReportNamingTheFile) {
     EXPECT_EQ(console.standardError, c.report + "\n");
     EXPECT_EQ(*code, c.fault ? dos::kAccessDenied : dos::kDiskReadError);
   }
+}
+
+// A report wider than the screen is broken between words rather than by the terminal: here the
+// directory a missing file was looked for in, longer than a line, stands whole on a line of its
+// own.
+TEST_F(CheckedFileTest, AReportWiderThanTheScreenIsBrokenBetweenWords) {
+  const std::string deep(70, 'd');
+  dir.MakeDir(deep);
+  const support::InDirectory inside(dir.Path(deep));
+  std::optional<int> code;
+  try {
+    dos::CheckedFile file;
+    file.OpenExisting("NONE.DAT");
+  } catch (const dos::HeadlessHalt& halt) {
+    code = halt.code;
+  }
+  EXPECT_EQ(code, dos::kFileNotFound);
+  EXPECT_EQ(console.standardError,
+            "Runtime error 2: file not found (NONE.DAT in\n" + dos::CurrentHostDirectory() + ")\n");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The Windows program in Wine's console, which draws it onto a tmux pane: the console backend
-// end to end, from the first frame through the keys to the way out, compared with the screens
+// end to end, from the first frame through the keys to the ways out, compared with the screens
 // the terminal backend must show.
 #include <gtest/gtest.h>
 
@@ -111,6 +111,23 @@ TEST_F(WineConsoleE2eTest, EnterOpensTheAboutBoxAndClosesIt) {
   ASSERT_TRUE(session->WaitForText("Copyright 1996, the author")) << session->Capture().Dump();
   session->SendKeys({"Enter"});
   EXPECT_TRUE(ShowsScreen(*session, MainMenuScreen(7)));
+}
+
+// A fatal error's report stands on a line of its own below the picture, in the console's own
+// colours, and the shell goes on below it: here the hand-off file of " Play KYR" cannot be
+// written.
+TEST_F(WineConsoleE2eTest, TheFatalReportStandsOnALineOfItsOwnBelowThePicture) {
+  game.Write("VAZIZIR0.BAT", "old");
+  game.MakeReadOnly("VAZIZIR0.BAT");
+  ASSERT_NO_FATAL_FAILURE(StartAtMenu());
+  session->SendBytes("\x1b[B\x1b[B");
+  ASSERT_TRUE(ShowsScreen(*session, MainMenuScreen(4)));
+  session->SendKeys({"Enter"});
+  std::optional<Exit> exit;
+  ASSERT_TRUE(EndsWith(*session, 5, exit));
+  EXPECT_TRUE(
+      LeftBelowThePicture(*session, *exit, MainMenuScreen(4), {"Runtime error 5: access denied (VAZIZIR0.BAT)"}));
+  EXPECT_EQ(game.Read("VAZIZIR0.BAT"), "old");
 }
 
 // Wine's console takes its size from the terminal once, at its start, and follows no resize
