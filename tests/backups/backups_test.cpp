@@ -57,13 +57,15 @@ TEST_F(BackupsTest, ABackupGoesBesideTheFile) {
   EXPECT_FALSE(game.Exists("VZBACKUP"));
 }
 
-// A FIFO where the host has them; elsewhere FIFO.M is simply not there. A name that is no file
-// of the program's keeps nothing and makes no run; a file that is not there is recorded so.
+// A name that is no file of the program's (a FIFO where the host has them, a directory, a name
+// in a directory that is not there) keeps nothing and makes no run; a file that is not there is
+// recorded so.
 TEST_F(BackupsTest, OnlyAFileOrItsAbsenceIsKept) {
   game.Write("ABC.M", "text");
-  static_cast<void>(support::MakeFifo(game.Path("FIFO.M")));
   game.MakeDir("DIR.M");
-  for (const char* name : {"FIFO.M", "DIR.M", "NODIR\\X.M"}) {
+  Strings odd{"DIR.M", "NODIR\\X.M"};
+  if (support::MakeFifo(game.Path("FIFO.M"))) odd.emplace_back("FIFO.M");
+  for (const std::string& name : odd) {
     SCOPED_TRACE(name);
     EXPECT_EQ(backups::BackUp(name, "changed"), dos::kOk);
   }

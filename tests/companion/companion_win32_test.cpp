@@ -19,6 +19,14 @@ namespace fs = std::filesystem;
 
 using Call = std::vector<std::string>;  // a stand-in's name, its arguments and file states
 
+// A message with its lines joined again, wherever they were broken to fit the screen (ended with
+// CR LF, as the C runtime of Windows writes a line end).
+std::string Unbroken(std::string message) {
+  message.erase(std::remove(message.begin(), message.end(), '\r'), message.end());
+  std::replace(message.begin(), message.end(), '\n', ' ');
+  return message;
+}
+
 class CompanionWin32Test : public ::testing::Test {
  protected:
   CompanionWin32Test() {
@@ -107,7 +115,7 @@ TEST_F(CompanionWin32Test, AGameCommandCmdDoesNotKnowCouldNotBeStarted) {
   HandOffs({"CALL KYR.BAT\r\n"});
   const support::ProcessResult run = Launch({"VAZIZIR_GAME=nosuchgame -conf kyr.conf"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.err.find("the game command in VAZIZIR_GAME could not be started: nosuchgame -conf kyr.conf"),
+  EXPECT_NE(Unbroken(run.err).find("the game command in VAZIZIR_GAME could not be started: nosuchgame -conf kyr.conf"),
             std::string::npos)
       << run.err;
   EXPECT_NE(run.err.find("Press Enter to go on."), std::string::npos) << run.err;
@@ -217,7 +225,7 @@ TEST_F(CompanionWin32Test, AFolderWithoutTheGamesFilesIsNamedWithAWindowsExample
   const support::ProcessResult none = Launch({});
   EXPECT_EQ(none.status, 0);
   EXPECT_NE(none.err.find("vazizir: no game in "), std::string::npos) << none.err;
-  EXPECT_NE(none.err.find("; start vazizir DIR with the game's directory, for instance vazizir C:\\DOS\\KYR"),
+  EXPECT_NE(Unbroken(none.err).find("; start vazizir DIR with the game's directory, for instance vazizir C:\\DOS\\KYR"),
             std::string::npos)
       << none.err;
   dir.Write("plt001.p", "pilot");
