@@ -647,6 +647,18 @@ TEST_F(CompanionTest, RestoreListsTheBackupsAndPutsARunBack) {
   EXPECT_TRUE(MainRuns().empty());
 }
 
+// Without backups a restore cannot be undone, and says so last.
+TEST_F(CompanionTest, ARestoreWithoutBackupsSaysItCannotBeUndone) {
+  dir.MakeDir("VZBACKUP/20250102-030405");
+  dir.Write("VZBACKUP/20250102-030405/abc.m", "before");
+  dir.Write("abc.m", "after");
+  const auto restore = Launch({"--restore", "20250102-030405"}, {"VAZIZIR_BACKUPS=0"});
+  EXPECT_EQ(restore.status, 0);
+  EXPECT_EQ(restore.out, "abc.m restored\nThis restore cannot be undone: VAZIZIR_BACKUPS is 0.\n");
+  EXPECT_EQ(dir.Read("abc.m"), "before");
+  EXPECT_EQ(dir.Names("VZBACKUP"), std::vector<std::string>{"20250102-030405"});
+}
+
 // The runs as the program keeps them, with the record of what each did; a restore that leaves a
 // file as it was says why and ends with 1.
 TEST_F(CompanionTest, TheListTellsWhatEachRunDidAndAFailedRestoreEndsWith1) {
