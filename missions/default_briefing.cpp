@@ -90,7 +90,7 @@ ListResult CreateDefaultBriefing(BoxRef& list) {
     static_cast<void>(dos::EraseOwnFile(rewrite.tempName));
     DropBackup(fileName);
     DropBackup(fileName + "T");
-    ShowProcessingError(fileName);
+    ShowProcessingError(fileName, marking.Error());
     return ListResult::RefreshList;
   }
   // The marked copy replaces the mission file in one step, and only a replaced mission file gets
@@ -99,9 +99,9 @@ ListResult CreateDefaultBriefing(BoxRef& list) {
     DropBackup(fileName + "T");
     return ListResult::RefreshList;
   }
-  if (WriteBriefing(missionName + "T", tempName, name) != dos::kOk) {
+  if (const int error = WriteBriefing(missionName + "T", tempName, name); error != dos::kOk) {
     DropBackup(fileName + "T");
-    ShowProcessingError(fileName + "T");
+    ShowProcessingError(fileName + "T", error);
     return ListResult::RefreshList;
   }
   MessageBox("Mission briefing created");

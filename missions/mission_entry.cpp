@@ -13,6 +13,6 @@ bool HasPlayerAircraft(const std::string& entry) {
   return Column(entry, kEntryAircraftColumn) != '?';
 }
 
-void ShowProcessingError(const std::string& fileName) {
-  ShowFileError(" Error processing ", fileName, "  ");
+void ShowProcessingError(const std::string& fileName, int error) {
+  ShowFileError(" Error processing ", fileName, "  ", HeldFileLine(error));
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/files/dos_error.h"
+
 // The rewrites go through this file; its extension keeps it out of the mission list.
 constexpr const char* kTempMissionName = "__0ZOZED.M~~";
 
@@ -21,5 +23,6 @@ std::string MissionFileName(const std::string& entry);
 bool HasBriefing(const std::string& entry);
 bool HasPlayerAircraft(const std::string& entry);
 
-// " Error processing " + the file's name + two spaces, in the disk error box.
-void ShowProcessingError(const std::string& fileName);
+// " Error processing " + the file's name + two spaces, in the disk error box; a line below it
+// when the error says that another program holds the file.
+void ShowProcessingError(const std::string& fileName, int error = dos::kOk);

@@ -17,8 +17,9 @@ void ShowDamaged(const std::string& fileName) {
 }  // namespace
 
 bool BackedUpGameFile(const std::string& fileName, const std::string& what) {
-  if (backups::BackUp(GameDir + fileName, what) == dos::kOk) return true;
-  ShowProcessingError(backups::BackupName(fileName));
+  const int error = backups::BackUp(GameDir + fileName, what);
+  if (error == dos::kOk) return true;
+  ShowProcessingError(backups::BackupName(fileName), error);
   return false;
 }
 
@@ -36,10 +37,10 @@ bool PutInPlace(const Rewrite& rewrite, const std::string& fileName) {
   dos::ReplaceGuard guard{.written = rewrite.written, .read = rewrite.read, .inPlace = false};
   dos::ReplaceResult result = dos::ReplaceGuarded(rewrite.tempName, target, guard);
   if (result.needsInPlace) {
-    if (backups::CheckBackup(target) != dos::kOk) {
+    if (const int error = backups::CheckBackup(target); error != dos::kOk) {
       static_cast<void>(dos::EraseOwnFile(rewrite.tempName, &rewrite.written));
       DropBackup(fileName);
-      ShowProcessingError(backups::BackupName(fileName));
+      ShowProcessingError(backups::BackupName(fileName), error);
       return false;
     }
     guard.inPlace = true;
@@ -51,7 +52,7 @@ bool PutInPlace(const Rewrite& rewrite, const std::string& fileName) {
     ShowDamaged(fileName);
   } else {
     DropBackup(fileName);
-    ShowProcessingError(fileName);
+    ShowProcessingError(fileName, result.error);
   }
   return false;
 }

@@ -4,11 +4,14 @@
 #include "platform/checked_file.h"
 #include "ui/dialogs.h"
 
-void ShowDiskError(const std::string& fileName) { ShowFileError(" Disk I/O Error processing ", fileName, ""); }
+void ShowDiskError(const std::string& fileName, int error) {
+  ShowFileError(" Disk I/O Error processing ", fileName, "", HeldFileLine(error));
+}
 
 bool BackedUpPilotFile(const std::string& fileName, const std::string& what) {
-  if (backups::BackUp(fileName, what) == dos::kOk) return true;
-  ShowDiskError(backups::BackupName(fileName));
+  const int error = backups::BackUp(fileName, what);
+  if (error == dos::kOk) return true;
+  ShowDiskError(backups::BackupName(fileName), error);
   return false;
 }
 
@@ -29,7 +32,7 @@ bool PatchFile(const std::string& fileName, std::int64_t position, int count, co
   }
   if (steps.Failed()) {
     if (!written) backups::Drop(fileName);
-    ShowDiskError(fileName);
+    ShowDiskError(fileName, steps.Error());
     return false;
   }
   ShowSuccess(message);

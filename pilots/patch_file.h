@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/files/dos_error.h"
+
 // Writes the first count bytes of data at position of the existing file, backed up first with
 // what the backups' record says of the change; shows message on success, the disk error box
 // naming the file (or its backup) on failure.
@@ -16,5 +18,6 @@ bool PatchFile(const std::string& fileName, std::int64_t position, int count, co
 // false: the change must not go ahead.
 [[nodiscard]] bool BackedUpPilotFile(const std::string& fileName, const std::string& what);
 
-// " Disk I/O Error processing " and the file name, kept inside the screen.
-void ShowDiskError(const std::string& fileName);
+// " Disk I/O Error processing " and the file name, kept inside the screen; a line below it when
+// the error says that another program holds the file.
+void ShowDiskError(const std::string& fileName, int error = dos::kOk);

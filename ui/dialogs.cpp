@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/files/dos_error.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
 #include "ui/box.h"
@@ -66,6 +67,10 @@ bool ConfirmBox(const std::string& first, const std::string& second) {
 void ShowSuccess(std::string_view message) {
   const int column = kSuccessCentre - static_cast<int>(message.size()) / 2;
   ShowLineBox(column, " " + std::string(message) + " ", BoxLook::Message);
+}
+
+std::string HeldFileLine(int error) {
+  return dos::HeldByAnother(error) ? " The file is in use by another program: close it there first. " : "";
 }
 
 void ShowFileError(std::string_view lead, const std::string& fileName, std::string_view tail, const std::string& more) {

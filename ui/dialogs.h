@@ -24,3 +24,6 @@ void ShowSuccess(std::string_view message);
 // readable. A second line, when given, says more below it.
 void ShowFileError(std::string_view lead, const std::string& fileName, std::string_view tail,
                    const std::string& more = {});
+// The second line of an error box for the error that stopped the change: that another program
+// holds the file, which the user can do something about; "" for any other error.
+[[nodiscard]] std::string HeldFileLine(int error);

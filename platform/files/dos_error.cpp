@@ -15,8 +15,8 @@ std::string_view DosErrorText(int error) {
     case kWriteFault: return "write fault";
     case kReadFault: return "read fault";
     case kGeneralFailure: return "general failure";
-    case kSharingViolation: return "sharing violation";
-    case kLockViolation: return "lock violation";
+    case kSharingViolation: return "sharing violation: the file is in use by another program";
+    case kLockViolation: return "lock violation: a part of the file is locked by another program";
     case kFileExists: return "file exists";
     case kDiskReadError: return "disk read error";
     case kDiskWriteError: return "disk write error";

@@ -29,4 +29,8 @@ enum DosError : int {
 
 [[nodiscard]] std::string_view DosErrorText(int error);
 
+// Whether the error means that another program holds the file or a part of it (Windows' sharing
+// and lock violations, a busy file on POSIX), which the user can end.
+[[nodiscard]] constexpr bool HeldByAnother(int error) { return error == kSharingViolation || error == kLockViolation; }
+
 }  // namespace dos

@@ -41,4 +41,22 @@ TEST_F(BackupsTest, AHiddenSystemFileIsBackedUpAndStaysSoWhenRestored) {
   ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL));
 }
 
+// A file that another program holds without sharing it is not put back, and the line says why in
+// words the user can act on.
+TEST_F(BackupsTest, AFileHeldByAnotherProgramIsSaidToBeInUse) {
+  game.Write("ABC.M", "first");
+  ASSERT_EQ(backups::BackUp("ABC.M", "changed"), dos::kOk);
+  const std::string run = RunNames().at(0);
+  game.Write("ABC.M", "changed");
+  const HANDLE held = CreateFileW(dos::Cp437ToWide(game.Path("ABC.M")).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const backups::RestoreReport report = backups::RestoreRun("", run);
+  CloseHandle(held);
+  ASSERT_EQ(report.lines.size(), 1u);
+  EXPECT_EQ(report.lines[0].rfind("ABC.M not restored: ", 0), 0u) << report.lines[0];
+  EXPECT_NE(report.lines[0].find("the file is in use by another program"), std::string::npos) << report.lines[0];
+  EXPECT_EQ(game.Read("ABC.M"), "changed");
+}
+
 }  // namespace

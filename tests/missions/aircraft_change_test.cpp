@@ -261,6 +261,18 @@ TEST_F(AircraftChangeTest, FileFailureLeavesTheMissionFileIntact) {
   }
 }
 
+// A mission that another program holds is no fault of the disk's: the box says so, and what to do.
+TEST_F(AircraftChangeTest, AMissionHeldByAnotherProgramIsSaidToBeInUse) {
+  const std::string mission = test::PlayerMission("F16");
+  dir.Write("ABC.M", mission);
+  test::ArmOnly({dos::FileOp::Replace, 1, "ABC.M", dos::kSharingViolation});
+  Run(Choose(kYak141));
+  dos::ClearFaults();
+  EXPECT_TRUE(Shows(11, kFailed));
+  EXPECT_TRUE(Shows(12, " The file is in use by another program: close it there first. "));
+  EXPECT_EQ(dir.Read("ABC.M"), mission);
+}
+
 // Another program at work in the game directory while the mission is rewritten, between the
 // rewrite's read and its replace: it puts its own mission's text under the temporary name, or
 // erases or changes the mission. No mission gets another's text, an erased one stays erased,
@@ -296,7 +308,9 @@ TEST_F(AircraftChangeTest, AnotherProgramsWorkIsNeverLostUnderTheRewrite) {
     dos::AtHostCall(dos::HostCall::Open, 2, kTemp, [&] { row.meanwhile(d); });
     Run(Choose(kYak141));
     dos::ClearFaults();
-    EXPECT_EQ(ReportAt(kFailedColumn, kFailed.size()), kFailed);
+    // Another program's work is what the box says stopped the change.
+    EXPECT_TRUE(Shows(11, kFailed));
+    EXPECT_TRUE(Shows(12, " The file is in use by another program"));
     EXPECT_EQ(dir.Exists("ABC.M"), row.after.has_value());
     if (row.after) {
       EXPECT_EQ(dir.Read("ABC.M"), *row.after);

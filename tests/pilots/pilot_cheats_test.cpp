@@ -235,6 +235,17 @@ TEST_F(PilotCheatsTest, AReadOnlyPilotIsListedAndEveryCheatOfItShowsTheDiskError
   cheat("delete", {key::Enter, key::End, key::Enter, key::Char('y')});
 }
 
+TEST_F(PilotCheatsTest, APilotHeldByAnotherProgramIsSaidToBeInUse) {
+  test::WritePilot(dir, {.status = 4});
+  // The scan's open is the first; the patch's the second.
+  dos::InjectFault(dos::FileOp::Open, 2, dos::kLockViolation, "PLT001");
+  Run({key::Enter, key::Enter});
+  dos::ClearFaults();
+  EXPECT_NE(run_->Row(11).find(" Disk I/O Error processing PLT001.P"), std::string::npos) << run_->Row(11);
+  EXPECT_NE(run_->Row(12).find(" The file is in use by another program: close it there first. "), std::string::npos)
+      << run_->Row(12);
+}
+
 TEST_F(PilotCheatsTest, FailedWriteChangesNothing) {
   const Pilot pilot{.status = 3};
   test::WritePilot(dir, pilot);
