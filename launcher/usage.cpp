@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "launcher/build_info.h"
+#include "platform/process/process.h"
 
 namespace launcher {
 
@@ -18,7 +19,7 @@ the game's directory (where QX.EXE, PLTnnn.P and the *.M missions are): DIR,
 or else the current directory, here
 )";
 
-constexpr std::string_view kUsageBody = R"(
+constexpr std::string_view kUsageWords = R"(
   DIR           the game's directory, as cd DIR && vazizir; anywhere, once
   -I, /I        skip the check of the game's version
   DVQ           the developer directories C:\VORSK\KYR\ and C:\VORSK\KYR\SOURCE\
@@ -35,7 +36,10 @@ list, and a letter or digit jumps to the next entry that begins with it. Enter
 chooses (Space and Right too, in a menu); Esc goes back, and at the main menu
 ends the program.
 
-Settings, from the environment:
+)";
+
+// The settings as each host's own command interpreter sets them and runs the game's command.
+constexpr std::string_view kPosixSettings = R"(Settings, from the environment:
   VAZIZIR_GAME      the command that starts the game (Play KYR), run by sh -c;
                     without it dosbox KYR.BAT -exit, when dosbox is installed
   VISUAL, EDITOR    the editor for missions, briefings and the readme; without
@@ -46,25 +50,54 @@ Settings, from the environment:
   ESCDELAY          milliseconds a lone Esc waits for the rest of a key
                     sequence (default 50, 0 to 1000)
   VAZIZIR_BACKUPS   0: no backups before the changes
+)";
 
+constexpr std::string_view kWindowsSettings = R"(Settings, from the environment (set NAME=value before vazizir):
+  VAZIZIR_GAME      the command line that starts the game (Play KYR), run by
+                    cmd /s /c in the game's folder as you would type it, e.g.
+                    set VAZIZIR_GAME=dosbox KYR.BAT -exit; without it
+                    dosbox.exe KYR.BAT -exit, when dosbox.exe is on the PATH
+  VISUAL, EDITOR    the editor for missions, briefings and the readme, a
+                    program (.exe or .com) on the PATH or named with its
+                    folder, a path with spaces in quotes, e.g.
+                    set EDITOR="C:\Program Files\Notepad++\notepad++.exe"
+                    -multiInst; notepad without either
+  VAZIZIR_DRIVE_C   the folder that drive C: stands for in DVQ's directories,
+                    which is drive C: itself without it
+  VAZIZIR_BACKUPS   0: no backups before the changes
+)";
+
+constexpr std::string_view kUsageBackups = R"(
 Before it first changes a file in a run (a cheat, an aircraft change, a default
 briefing, a deletion), the utility copies the file as it was into
 VZBACKUP\<date>-<time>\ in the game's directory; the last 20 runs are kept. A
 restore backs up the files it replaces first, so it can be undone the same way;
 its last line names the run that undoes it.
-Files copied from a CD are read-only: the utility shows them and changes none;
-chmod u+w * (attrib -r *.* on Windows) in the game's directory makes them
-writable.
+)";
+
+constexpr std::string_view kPosixEnd = R"(Files copied from a CD are read-only: the utility shows them and changes none;
+chmod u+w * in the game's directory makes them writable.
 Quit the game, or leave it at its menu, before changing its files. A DOS
 emulator that is running may not see a change until its drive is rescanned or
 it is started again.
 More in the manual page: man vazizir.
 )";
 
+constexpr std::string_view kWindowsEnd = R"(Files copied from a CD are read-only: the utility shows them and changes none;
+attrib -r *.* in the game's folder makes them writable.
+Quit the game, or leave it at its menu, before changing its files. A DOS
+emulator that is running may not see a change until its drive is rescanned or
+it is started again.
+More in the README.md that comes with vazizir.exe.
+)";
+
 }  // namespace
 
 std::string UsageText(const std::string& gameDir) {
-  return std::string(kUsageHead) + "  " + gameDir + "\n" + std::string(kUsageBody);
+  const bool windows = dos::process::WindowsCommandWords();
+  return std::string(kUsageHead) + "  " + gameDir + "\n" + std::string(kUsageWords) +
+         std::string(windows ? kWindowsSettings : kPosixSettings) + std::string(kUsageBackups) +
+         std::string(windows ? kWindowsEnd : kPosixEnd);
 }
 
 std::string VersionText() { return "vazizir " + std::string(kVersion) + "\n"; }

@@ -234,6 +234,27 @@ TEST_F(CompanionWin32Test, AFolderWithoutTheGamesFilesIsNamedWithAWindowsExample
   EXPECT_EQ(game.err.find("no game"), std::string::npos) << game.err;
 }
 
+// The usage says what is true on Windows: cmd, set, notepad and dosbox.exe, and the README for
+// more, with no setting that only the terminal has and no manual page.
+TEST_F(CompanionWin32Test, TheUsageIsWindowsOwn) {
+  const support::ProcessResult help = Launch({}, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* said : {"cmd /s /c", "set VAZIZIR_GAME=dosbox KYR.BAT -exit", "dosbox.exe", "notepad",
+                           "set EDITOR=\"C:\\Program Files", "attrib -r", "README.md"}) {
+    EXPECT_NE(help.out.find(said), std::string::npos) << said;
+  }
+  for (const char* unsaid : {"ESCDELAY", "man vazizir", "sh -c", "chmod", "nano"}) {
+    EXPECT_EQ(help.out.find(unsaid), std::string::npos) << unsaid;
+  }
+  std::string out = help.out;
+  out.erase(std::remove(out.begin(), out.end(), '\r'), out.end());
+  // A line each, but the folder it names, which is as long as it is.
+  for (std::size_t start = 0, end = out.find('\n'); end != std::string::npos; start = end + 1, end = out.find('\n', start)) {
+    const std::string line = out.substr(start, end - start);
+    if (line.find("vazizir-companion-") == std::string::npos) EXPECT_LE(line.size(), 80u) << line;
+  }
+}
+
 TEST_F(CompanionWin32Test, TheProgramsLastExitCodeIsTheCompanions) {
   const support::ProcessResult run = Launch({"VAZIZIR_STAND_IN_EXIT=7"});
   EXPECT_EQ(run.status, 7) << run.err;
