@@ -251,7 +251,9 @@ TEST_F(CompanionWin32Test, TheUsageIsWindowsOwn) {
   // A line each, but the folder it names, which is as long as it is.
   for (std::size_t start = 0, end = out.find('\n'); end != std::string::npos; start = end + 1, end = out.find('\n', start)) {
     const std::string line = out.substr(start, end - start);
-    if (line.find("vazizir-companion-") == std::string::npos) EXPECT_LE(line.size(), 80u) << line;
+    if (line.find("vazizir-companion-") == std::string::npos) {
+      EXPECT_LE(line.size(), 80u) << line;
+    }
   }
 }
 
