@@ -1,11 +1,15 @@
 #include "catalogue/entry_scan.h"
 
 #include "catalogue/entry_list.h"
+#include "platform/files/dir_listing.h"
 #include "platform/files/dos_files.h"
 #include "ui/dialogs.h"
 
 void ScanEntries(const EntryScan& scan) {
   ShowPleaseWait();
+  // One reading of the directory answers the search and every lookup of the scan (a briefing
+  // that is not there, a name in lower case), while another program may change it meanwhile.
+  const dos::ListingScope operation;
   EntryCount = 0;
   dos::SearchRec found;
   for (int rc = dos::FindFirst(scan.pattern, dos::kArchive, found); rc == dos::kOk && EntryCount < kMaxEntries;

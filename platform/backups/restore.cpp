@@ -8,6 +8,7 @@
 #include "platform/backups/backup_runs.h"
 #include "platform/backups/backups.h"
 #include "platform/backups/host_copy.h"
+#include "platform/files/dir_listing.h"
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/dos_names.h"
@@ -204,6 +205,8 @@ RestoreReport RestoreRun(const std::string& gameDir, const std::string& run, con
     return report;
   }
   report.found = true;
+  // One reading of the game directory answers the lookups of every file put back.
+  const dos::ListingScope operation;
   const std::string runPath = dos::JoinHostPath(folder, run);
   std::vector<RunEntry> entries;
   Record record;

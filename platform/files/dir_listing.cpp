@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <utility>
 
@@ -33,6 +34,29 @@ std::vector<Kept>& KeptListings() {
   return kept;
 }
 
+// The listings of the operation that runs, by the host path of their directory; a deque, so that
+// a listing handed out stays where it is while others are added.
+struct OperationListing {
+  std::string hostDir;
+  DirListing listing;
+};
+struct Operation {
+  int depth = 0;
+  std::deque<OperationListing> listings;
+};
+
+Operation& CurrentOperation() {
+  static Operation operation;
+  return operation;
+}
+
+DirListing* OperationListingOf(const std::string& hostDir) {
+  for (OperationListing& kept : CurrentOperation().listings) {
+    if (kept.hostDir == hostDir) return &kept.listing;
+  }
+  return nullptr;
+}
+
 // The present of a test's clock of whole seconds, while a test has one.
 std::optional<std::int64_t>& CoarseNow() {
   static std::optional<std::int64_t> now;
@@ -54,22 +78,34 @@ bool SettledWhenRead(const HostDirStamp& stamp) {
   return now - std::max(stamp.modified, stamp.changed) > (coarse ? kCoarseTickNs : kFineTickNs);
 }
 
+ListedName Listed(HostListed host) {
+  ListedName name;
+  name.upper = UpperAscii(host.name);
+  name.kind = host.kind;
+  name.shortName = IsShortName(host.name);
+  if (name.shortName) name.fields = ToFields(name.upper);
+  name.host = std::move(host.name);
+  return name;
+}
+
+constexpr bool Before(const ListedName& a, const ListedName& b) {
+  return a.upper != b.upper ? a.upper < b.upper : a.host < b.host;
+}
+
 DirListing MakeListing(std::vector<HostListed> hostNames) {
   DirListing listing;
   listing.names.reserve(hostNames.size());
-  for (HostListed& host : hostNames) {
-    ListedName name;
-    name.upper = UpperAscii(host.name);
-    name.kind = host.kind;
-    name.shortName = IsShortName(host.name);
-    if (name.shortName) name.fields = ToFields(name.upper);
-    name.host = std::move(host.name);
-    listing.names.push_back(std::move(name));
-  }
-  std::ranges::sort(listing.names, [](const ListedName& a, const ListedName& b) {
-    return a.upper != b.upper ? a.upper < b.upper : a.host < b.host;
-  });
+  for (HostListed& host : hostNames) listing.names.push_back(Listed(std::move(host)));
+  std::ranges::sort(listing.names, Before);
   return listing;
+}
+
+// The last component of a host path, and the directory before it.
+std::pair<std::string, std::string> DirAndName(const std::string& hostPath) {
+  const std::string dir = HostDirOf(hostPath);
+  std::size_t start = dir.size();
+  while (start < hostPath.size() && IsHostSeparator(hostPath[start])) ++start;
+  return {dir, hostPath.substr(start)};
 }
 
 Kept* KeptFor(const HostDirStamp& stamp) {
@@ -81,6 +117,7 @@ Kept* KeptFor(const HostDirStamp& stamp) {
 }  // namespace
 
 const DirListing* KeptListing(const std::string& hostDir) {
+  if (const DirListing* operation = OperationListingOf(hostDir)) return operation;
   // With nothing kept there is nothing to ask the host about either.
   if (KeptListings().empty()) return nullptr;
   HostDirStamp stamp;
@@ -90,10 +127,19 @@ const DirListing* KeptListing(const std::string& hostDir) {
 }
 
 int ListDirectory(const std::string& hostDir, const DirListing*& listing) {
+  if (const DirListing* operation = OperationListingOf(hostDir)) {
+    listing = operation;
+    return kOk;
+  }
+  Operation& operation = CurrentOperation();
   HostDirStamp stamp;
   if (const int error = StampDirectory(hostDir, stamp); error != kOk) return error;
   if (const Kept* same = KeptFor(stamp)) {
     listing = &same->listing;
+    if (operation.depth > 0) {
+      operation.listings.push_back({hostDir, same->listing});
+      listing = &operation.listings.back().listing;
+    }
     return kOk;
   }
   std::vector<Kept>& kept = KeptListings();
@@ -102,6 +148,12 @@ int ListDirectory(const std::string& hostDir, const DirListing*& listing) {
   // Another state of the same directory is stale now.
   std::erase_if(kept, [&](const Kept& k) { return k.stamp.device == stamp.device && k.stamp.inode == stamp.inode; });
   if (kept.size() >= kMaxListings) kept.erase(kept.begin());
+  // Within an operation, the reading is the operation's, settled or not.
+  if (operation.depth > 0) {
+    operation.listings.push_back({hostDir, MakeListing(std::move(hostNames))});
+    listing = &operation.listings.back().listing;
+    return kOk;
+  }
   // A listing that cannot be trusted later is still the answer to this call.
   static DirListing unsettled;
   if (!SettledWhenRead(stamp)) {
@@ -126,7 +178,42 @@ const ListedName* FindName(const DirListing& listing, std::string_view component
   return first;
 }
 
-void ForgetListings() { KeptListings().clear(); }
+void ForgetListings() {
+  KeptListings().clear();
+  CurrentOperation().listings.clear();
+}
+
+ListingScope::ListingScope() { ++CurrentOperation().depth; }
+
+// What an operation read goes with it: the next one reads again, or trusts a listing whose stamp
+// says it still stands.
+ListingScope::~ListingScope() {
+  Operation& operation = CurrentOperation();
+  if (--operation.depth == 0) operation.listings.clear();
+}
+
+void NoteNameMade(const std::string& hostPath, HostKind kind) {
+  const auto [dir, name] = DirAndName(hostPath);
+  DirListing* listing = CurrentOperation().depth > 0 ? OperationListingOf(dir) : nullptr;
+  // The stamps of the listings kept outside the operation no longer stand for the directory.
+  KeptListings().clear();
+  if (CurrentOperation().depth == 0) ForgetListings();
+  if (listing == nullptr) return;
+  ListedName made = Listed({name, kind});
+  // A name that was there keeps its kind: a replace through a link leaves the link.
+  const auto at = std::ranges::lower_bound(listing->names, made, Before);
+  if (at != listing->names.end() && at->host == made.host) return;
+  listing->names.insert(at, std::move(made));
+}
+
+void NoteNameGone(const std::string& hostPath) {
+  const auto [dir, name] = DirAndName(hostPath);
+  DirListing* listing = CurrentOperation().depth > 0 ? OperationListingOf(dir) : nullptr;
+  KeptListings().clear();
+  if (CurrentOperation().depth == 0) ForgetListings();
+  if (listing == nullptr) return;
+  std::erase_if(listing->names, [&](const ListedName& n) { return n.host == name; });
+}
 
 void UseCoarseListingClock(std::int64_t nowNs) { CoarseNow() = nowNs; }
 

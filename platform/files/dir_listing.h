@@ -40,8 +40,27 @@ const DirListing* KeptListing(const std::string& hostDir);
 // in DOS upper case; nullptr when none is.
 const ListedName* FindName(const DirListing& listing, std::string_view component);
 
-// Every listing kept so far is dropped: the program itself has made, erased or renamed a name.
+// Every listing kept so far is dropped: the program itself has made, erased or renamed a name
+// it does not name here.
 void ForgetListings();
+
+// One operation (a scan, a restore, a change) for as long as this lives: it reads each directory
+// once and answers all its own lookups from that reading, however the directory's times move
+// meanwhile, as another program may move them every few milliseconds; what the operation itself
+// makes or erases it records there (NoteNameMade, NoteNameGone). Outside an operation a listing
+// is kept only while its directory's stamp says it still stands. Operations may nest.
+class ListingScope {
+ public:
+  ListingScope();
+  ~ListingScope();
+  ListingScope(const ListingScope&) = delete;
+  ListingScope& operator=(const ListingScope&) = delete;
+};
+
+// The program has made the name at the host path, or it is gone: the operation's listing of its
+// directory follows; outside an operation every listing is dropped.
+void NoteNameMade(const std::string& hostPath, HostKind kind);
+void NoteNameGone(const std::string& hostPath);
 
 // For tests only: the listings judged as a host whose directory times are whole seconds (macOS,
 // FAT) judges them, at a moment the test gives, whatever the host's own clock and file system.

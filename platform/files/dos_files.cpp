@@ -58,10 +58,16 @@ int CreateOwnFile(std::string_view dosName, OwnFile& made) {
   for (int n = 0; n < kNamesInSeries; ++n) {
     made.dosName = SeriesName(dosName, n);
     if (const int error = MapName(made.dosName, made.hostPath); error != kOk) return error;
-    ForgetListings();
     HostEntry opened;
     const int error = CreateOwnHostFile(made.hostPath, made.file, opened, &made.stamp);
-    if (error != kFileExists) return error;
+    if (error == kFileExists) continue;
+    // A leftover it removed first may be gone even where the file could not be made.
+    if (error == kOk) {
+      NoteNameMade(made.hostPath, HostKind::Regular);
+    } else {
+      NoteNameGone(made.hostPath);
+    }
+    return error;
   }
   return kAccessDenied;
 }
@@ -181,8 +187,9 @@ int Erase(std::string_view dosName) {
   if (const int error = FindRegular(dosName, hostPath, entry); error != kOk) return error;
   if (const int error = CompleteEntry(hostPath, entry); error != kOk) return error;
   if (entry.readOnly) return kAccessDenied;
-  ForgetListings();
-  return EraseHostFile(hostPath);
+  const int error = EraseHostFile(hostPath);
+  if (error == kOk) NoteNameGone(hostPath);
+  return error;
 }
 
 int Rename(std::string_view oldName, std::string_view newName) {
@@ -196,8 +203,12 @@ int Rename(std::string_view oldName, std::string_view newName) {
   if (const int error = FindPlace(newName, newPath, taken, existing); error != kOk) return error;
   // The host would replace the file there; DOS refuses, even when it is the old file in another case.
   if (taken) return kAccessDenied;
-  ForgetListings();
-  return RenameHostFile(oldPath, newPath);
+  const int error = RenameHostFile(oldPath, newPath);
+  if (error == kOk) {
+    NoteNameGone(oldPath);
+    NoteNameMade(newPath, entry.directory ? HostKind::Directory : entry.regular ? HostKind::Regular : HostKind::Other);
+  }
+  return error;
 }
 
 int WriteWholeFile(std::string_view dosName, std::string_view tempName, std::string_view bytes, Whose whose) {
@@ -229,8 +240,9 @@ int EraseOwnFile(std::string_view dosName, const FileStamp* own) {
   if (FileStamp now; own != nullptr && (StampHostFile(hostPath, now) != kOk || now != *own)) {
     return kSharingViolation;
   }
-  ForgetListings();
-  return RemoveOwnHostFile(hostPath);
+  const int error = RemoveOwnHostFile(hostPath);
+  if (error == kOk) NoteNameGone(hostPath);
+  return error;
 }
 
 }  // namespace dos

@@ -17,8 +17,15 @@ ReplaceResult ReplaceGuarded(std::string_view newFile, std::string_view target, 
   std::string targetPath;
   const int placed = guard.throughLinks ? FindNewPlace(target, targetPath) : FindOwnPlace(target, targetPath);
   if (placed != kOk) return {.error = placed};
-  ForgetListings();
-  return ReplaceOnHost(newFile, target, newPath, targetPath, guard);
+  const ReplaceResult result = ReplaceOnHost(newFile, target, newPath, targetPath, guard);
+  if (result.error == kOk) {
+    NoteNameGone(newPath);
+    NoteNameMade(targetPath, HostKind::Regular);
+  } else if (result.damaged) {
+    // Written over in place part way: the names are as they were, what the files hold is not.
+    ForgetListings();
+  }
+  return result;
 }
 
 int ReplaceFile(std::string_view newFile, std::string_view target) { return ReplaceGuarded(newFile, target, {}).error; }

@@ -150,6 +150,42 @@ TEST_F(ListingTest, OnAClockOfWholeSecondsAChangeInTheSameTickShows) {
   }
 }
 
+int ListingsRead(const std::vector<dos::HostCallNote>& calls) {
+  return static_cast<int>(std::ranges::count(calls, dos::HostCall::List, &dos::HostCallNote::call));
+}
+
+// Within one operation a directory that another program changes all the while is read once,
+// and every lookup of the operation is answered from that reading; what the operation itself
+// makes, renames or erases shows at once. After it, the next operation sees the other program's
+// names.
+TEST_F(ListingTest, AnOperationReadsADirectoryOnceWhileAnotherProgramChangesIt) {
+  for (int i = 0; i < 20; ++i) scratch().Write("m" + std::to_string(i) + ".m", "");
+  std::vector<dos::HostCallNote> calls;
+  {
+    const dos::ListingScope operation;
+    dos::NoteHostCallsIn(&calls);
+    for (int i = 0; i < 20; ++i) {
+      EXPECT_TRUE(Opens("M" + std::to_string(i) + ".M"));
+      EXPECT_FALSE(Opens("M" + std::to_string(i) + ".MT"));
+      scratch().Write("other" + std::to_string(i) + ".tmp", "");  // the other program's
+    }
+    dos::File made;
+    ASSERT_EQ(made.Create("NEW.M~~"), dos::kOk);
+    ASSERT_EQ(made.Close(), dos::kOk);
+    EXPECT_TRUE(Opens("new.m~~"));
+    ASSERT_EQ(dos::Rename("NEW.M~~", "new.m"), dos::kOk);
+    EXPECT_TRUE(Opens("NEW.M"));
+    EXPECT_FALSE(Opens("NEW.M~~"));
+    ASSERT_EQ(dos::Erase("M0.M"), dos::kOk);
+    EXPECT_FALSE(Opens("M0.M"));
+    EXPECT_EQ(Search("OTHER*.TMP"), Names{});
+    dos::NoteHostCallsIn(nullptr);
+  }
+  EXPECT_EQ(ListingsRead(calls), 1);
+  EXPECT_EQ(Search("OTHER*.TMP").size(), 20u);
+  EXPECT_TRUE(Opens("new.m"));
+}
+
 // Two folders made in one tick have the same times: each is still listed as itself, as the
 // developer directories C:\VORSK\KYR and C:\VORSK\KYR\SOURCE are, made by one mkdir.
 TEST_F(ListingTest, FoldersOfOneTickAreEachTheirOwn) {
