@@ -5,7 +5,7 @@
 
 #include "platform/files/companion_protocol.h"
 #include "platform/files/dos_names.h"
-#include "platform/files/host_fs.h"
+#include "platform/files/working_dir.h"
 
 namespace launcher {
 
@@ -37,7 +37,7 @@ CommandLine RestoreLine(const std::vector<std::string>& userArgs) {
   line.request = Request::Restore;
   auto word = std::find(userArgs.begin(), userArgs.end(), "--restore");
   if (word != userArgs.begin()) {
-    if (word != userArgs.begin() + 1 || !dos::HostDirectoryExists(userArgs.front())) {
+    if (word != userArgs.begin() + 1 || !dos::UserDirectoryExists(userArgs.front())) {
       return Refused("--restore takes only the game's directory before it");
     }
     line.gameDir = userArgs.front();
@@ -69,7 +69,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& userArgs) {
       line.programArgs.push_back(word);
       continue;
     }
-    const bool directory = !word.starts_with("-") && dos::HostDirectoryExists(word);
+    const bool directory = !word.starts_with("-") && dos::UserDirectoryExists(word);
     // The usage and the version are answered whatever else the line holds; the usage names the
     // directory given, when one is.
     if (line.request != Request::Run) {

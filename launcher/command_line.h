@@ -1,5 +1,6 @@
 // The companion's own part of the command line: its options, and the game directory it may be
-// given. Everything else is the program's and reaches it unchanged.
+// given. Everything else is the program's and reaches it unchanged. Every word is the user's text
+// (user_text.h), as typed.
 #pragma once
 
 #include <string>

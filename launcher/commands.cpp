@@ -7,6 +7,7 @@
 #include "launcher/host_names.h"
 #include "launcher/notes.h"
 #include "platform/files/host_fs.h"
+#include "platform/files/user_text.h"
 #include "platform/process/process.h"
 
 namespace launcher {
@@ -30,7 +31,7 @@ constexpr bool CouldNotStart(int status) { return status == 126 || status == 127
 // would have given it.
 int RunProgram(const std::vector<std::string>& argv) {
   const dos::process::RunResult run = dos::process::Run(argv);
-  if (!run.failure.empty()) Say(argv.front() + ": " + run.failure);
+  if (!run.failure.empty()) Say(dos::UserText(argv.front()) + ": " + run.failure);
   return run.status;
 }
 
@@ -41,7 +42,7 @@ void PlayGame() {
     const dos::process::RunResult run = dos::process::RunCommandLine(game);
     if (!run.failure.empty()) Say(run.failure);
     if (CouldNotStart(run.status)) {
-      Say("the game command in VAZIZIR_GAME could not be started: " + game);
+      Say(dos::UserText("the game command in VAZIZIR_GAME could not be started: " + game));
       WaitForEnter();
     }
     return;
@@ -69,12 +70,12 @@ void EditFile(std::string_view dosName) {
   HostName file;
   std::string trouble;
   if (!MapHostName(dosName, file, trouble)) {
-    Say(what + trouble);
+    Say(dos::UserText(what + trouble));
     WaitForEnter();
     return;
   }
   if (!file.regular) {
-    Say(what + "there is no file " + file.path);
+    Say(dos::UserText(what + "there is no file " + file.path));
     WaitForEnter();
     return;
   }
@@ -88,7 +89,7 @@ void EditFile(std::string_view dosName) {
     status = RunProgram(argv);
   }
   if (CouldNotStart(status)) {
-    Say("the editor could not be started: " + editor + " (set VISUAL or EDITOR to your editor)");
+    Say(dos::UserText("the editor could not be started: " + editor + " (set VISUAL or EDITOR to your editor)"));
     WaitForEnter();
   }
 }
@@ -98,11 +99,11 @@ void SetReadOnly(std::string_view dosName, bool readOnly) {
   HostName file;
   std::string trouble;
   if (!MapHostName(dosName, file, trouble)) {
-    Say(what + trouble);
+    Say(dos::UserText(what + trouble));
   } else if (!file.exists) {
-    Say(what + "there is no file " + file.path);
+    Say(dos::UserText(what + "there is no file " + file.path));
   } else if (!dos::process::SetOwnerWritable(file.path, !readOnly)) {
-    Say(what + "cannot change " + file.path);
+    Say(dos::UserText(what + "cannot change " + file.path));
   }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/host_fs.h"
+#include "platform/files/user_text.h"
 #include "platform/files/working_dir.h"
 #include "platform/process/directory_lock.h"
 #include "platform/process/process.h"
@@ -48,23 +49,31 @@ std::string FindProgram(const std::string& self) {
   for (const std::string& place : {installed, beside}) {
     if (dos::process::IsExecutable(place)) return place;
   }
-  Say("cannot find the program " + installed + " nor " + beside);
+  Say(dos::UserText("cannot find the program " + installed + " nor " + beside));
   return {};
 }
 
 // The current directory as the user is to read it.
 std::string CurrentDirectory() {
-  const std::string dir = dos::CurrentHostDirectory();
+  const std::string dir = dos::CurrentUserDirectory();
   return dir.empty() ? "." : dir;
 }
 
 // The game's directory that a run works in: the current one, or in developer mode the built-in
-// one where its drive has it, as the program finds it.
-std::string GameDirectory(bool developer) {
+// one where its drive has it, as the program finds it. The current one is "." to the host, which
+// names it whatever characters its name has.
+struct GameDirectory {
+  std::string host;
+  std::string shown;  // as the user reads it
+};
+
+GameDirectory FindGameDirectory(bool developer) {
   std::string mapped;
   std::string_view last;
-  if (developer && dos::ResolveDirectory(dos::companion::kDeveloperGameDir, mapped, last) == dos::kOk) return mapped;
-  return CurrentDirectory();
+  if (developer && dos::ResolveDirectory(dos::companion::kDeveloperGameDir, mapped, last) == dos::kOk) {
+    return {mapped, dos::UserText(mapped)};
+  }
+  return {".", CurrentDirectory()};
 }
 
 }  // namespace
@@ -81,10 +90,10 @@ int RunCompanion(const std::string& argv0, const std::vector<std::string>& userA
   }
   // Found before a game directory is entered, which would change what a relative argv0 means;
   // beside the real file, so that a link to the companion (say in ~/bin) works.
-  const std::string self = dos::process::OwnPath(argv0);
+  const std::string self = dos::process::OwnPath(dos::HostBytes(argv0));
   if (!line.gameDir.empty()) {
     std::string trouble;
-    if (!dos::EnterHostDirectory(line.gameDir, trouble)) {
+    if (!dos::EnterUserDirectory(line.gameDir, trouble)) {
       Say("cannot enter the directory " + line.gameDir + ": " + trouble);
       return kUsageExit;
     }
@@ -101,10 +110,10 @@ int RunCompanion(const std::string& argv0, const std::vector<std::string>& userA
   const bool developer = !line.programArgs.empty() && line.programArgs.front() == dos::companion::kDeveloperValue;
   // Held until the companion ends, through every hand-off: two runs on one directory would mix
   // its files.
-  const std::string lockedDir = GameDirectory(developer);
-  const dos::process::DirectoryLock lock(lockedDir);
+  const GameDirectory gameDir = FindGameDirectory(developer);
+  const dos::process::DirectoryLock lock(gameDir.host);
   if (lock.result() == dos::process::LockResult::Busy) {
-    Say("another vazizir is working in " + lockedDir + "; try again when it has ended");
+    Say("another vazizir is working in " + gameDir.shown + "; try again when it has ended");
     return kBusyExit;
   }
   if (line.request == Request::Restore) return RunRestore(line.restoreRun, line.restoreFiles);
@@ -116,16 +125,18 @@ int RunCompanion(const std::string& argv0, const std::vector<std::string>& userA
   dos::process::KeepTerminalModes();
   const std::string handOffFile =
       std::string(developer ? dos::companion::kDeveloperWorkDir : "") + std::string(dos::companion::kHandOffName);
+  // The program's parameters are ASCII, the same in the user's text and in code page 437.
   std::vector<std::string> argv = {program, std::string(dos::companion::kLaunchMarker)};
   argv.insert(argv.end(), line.programArgs.begin(), line.programArgs.end());
   for (;;) {
     const dos::process::RunResult run = dos::process::Run(argv);
-    if (!run.failure.empty()) Say("cannot start the program " + program + ": " + run.failure);
+    if (!run.failure.empty()) Say(dos::UserText("cannot start the program " + program) + ": " + run.failure);
     if (dos::process::GiveTerminalBack(run)) {
       Say("the program was killed (signal " + std::to_string(run.signal) + "); the terminal is restored");
     }
     if (run.status != dos::companion::kHandOffExit) {
-      SayWhenNoGame(developer, lockedDir);
+      SayWhenNoGame(developer, gameDir.shown);
+      SayWhenNamesLeftOut(gameDir.host);
       return run.status;
     }
     CarryOutHandOff(handOffFile);

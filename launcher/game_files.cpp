@@ -1,14 +1,18 @@
 #include "launcher/game_files.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "launcher/notes.h"
 #include "platform/files/companion_protocol.h"
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/dos_names.h"
+#include "platform/files/host_fs.h"
+#include "platform/files/short_names.h"
 #include "platform/process/process.h"
 
 namespace launcher {
@@ -31,7 +35,47 @@ bool HoldsNoGame(std::string_view prefix) {
   return true;
 }
 
+// A name outside code page 437 as a DOS name it would be, were its characters in the code page:
+// each character beyond ASCII one byte.
+std::string AsDosName(std::string_view text) {
+  std::string name;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      name += c;
+    } else if ((byte & 0xC0) != 0x80) {
+      name += '_';
+    }
+  }
+  return name;
+}
+
+bool IsGameFileName(std::string_view text) {
+  const std::string name = AsDosName(text);
+  if (!dos::IsShortName(name)) return false;
+  const dos::NameFields fields = dos::ToFields(name);
+  return std::ranges::any_of(
+      kGamePatterns, [&](std::string_view pattern) { return dos::FieldsMatch(dos::ToFields(pattern), fields); });
+}
+
 }  // namespace
+
+void SayWhenNamesLeftOut(const std::string& hostDir) {
+  std::vector<dos::HostListed> named;
+  std::vector<std::string> unnamed;
+  if (dos::ListHostDirectory(hostDir, named, &unnamed) != dos::kOk) return;
+  std::erase_if(unnamed, [](const std::string& name) { return !IsGameFileName(name); });
+  if (unnamed.empty()) return;
+  std::ranges::sort(unnamed);
+  if (unnamed.size() == 1) {
+    Say(unnamed.front() + " is left out of the lists: code page 437, which DOS names are written in, has no "
+                          "character for one in its name; renamed, it is listed");
+    return;
+  }
+  Say(std::to_string(unnamed.size()) + " game files are left out of the lists, " + unnamed.front() +
+      " the first: code page 437, which DOS names are written in, has no character for one in each name; renamed, "
+      "they are listed");
+}
 
 void SayWhenNoGame(bool developer, const std::string& gameDir) {
   if (developer) {

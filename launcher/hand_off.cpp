@@ -9,6 +9,7 @@
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/host_fs.h"
+#include "platform/files/user_text.h"
 
 namespace launcher {
 
@@ -46,7 +47,7 @@ void CarryOutLine(const std::string& line) {
       SetReadOnly(parsed.name, false);
       return;
     case LineKind::Unknown:
-      Say("warning: skipped an unknown line of the hand-off file: " + line);
+      Say(dos::UserText("warning: skipped an unknown line of the hand-off file: " + line));
       return;
   }
 }
@@ -57,17 +58,17 @@ void CarryOutHandOff(std::string_view dosName) {
   HostName file;
   std::string trouble;
   if (!MapHostName(dosName, file, trouble)) {
-    Say("cannot find the hand-off file " + std::string(dosName) + ": " + trouble);
+    Say(dos::UserText("cannot find the hand-off file " + std::string(dosName) + ": " + trouble));
     return;
   }
   if (!file.regular) {
-    Say("the program asked for a hand-off, but there is no " + file.path);
+    Say(dos::UserText("the program asked for a hand-off, but there is no " + file.path));
     return;
   }
   std::string text;
   dos::FileStamp stamp;
   if (!ReadWhole(file.path, text, stamp)) {
-    Say("cannot read the hand-off file " + file.path);
+    Say(dos::UserText("cannot read the hand-off file " + file.path));
     return;
   }
   // Gone before any of its lines runs, so that not even a game that takes the companion down with
@@ -75,7 +76,8 @@ void CarryOutHandOff(std::string_view dosName) {
   // follows the & of a name like A&PWN.M for a command of its own. Only the file just read goes;
   // the program writes a new one for each hand-off.
   if (const int error = dos::EraseOwnFile(dosName, &stamp); error != dos::kOk) {
-    Say("warning: cannot erase the hand-off file " + file.path + ": " + std::string(dos::DosErrorText(error)));
+    Say(dos::UserText("warning: cannot erase the hand-off file " + file.path + ": " +
+                      std::string(dos::DosErrorText(error))));
   }
   for (const std::string& line : SplitHandOffLines(text)) CarryOutLine(line);
 }

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "launcher/companion.h"
+#include "platform/process/process.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> userArgs(argv + (argc > 0 ? 1 : 0), argv + argc);
-  return launcher::RunCompanion(argc > 0 ? argv[0] : "vazizir", userArgs);
+  const std::vector<std::string> words = dos::process::UserArguments(argc, argv);
+  const std::vector<std::string> userArgs(words.begin() + (words.empty() ? 0 : 1), words.end());
+  return launcher::RunCompanion(words.empty() ? "vazizir" : words.front(), userArgs);
 }

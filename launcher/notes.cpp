@@ -1,34 +1,23 @@
 #include "launcher/notes.h"
 
-#include <cstdio>
 #include <string>
 
 #include "platform/files/line_wrap.h"
+#include "platform/files/user_text.h"
 #include "platform/process/process.h"
 
 namespace launcher {
 
-namespace {
-
-void Put(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
-
-}  // namespace
-
 void Say(std::string_view text) {
-  // One write for the message, so that another program's output cannot split it.
-  Put(dos::WrapLines("vazizir: " + std::string(text)) + "\n");
+  dos::PutUserText(dos::UserStream::kError, dos::WrapLines("vazizir: " + std::string(text)) + "\n");
 }
 
-void Print(std::string_view text) {
-  const std::string lines = dos::WrapLines(text);
-  std::fwrite(lines.data(), 1, lines.size(), stdout);
-  std::fflush(stdout);
-}
+void Print(std::string_view text) { dos::PutUserText(dos::UserStream::kOutput, dos::WrapLines(text)); }
 
 void WaitForEnter() {
-  Put("Press Enter to go on.");
+  dos::PutUserText(dos::UserStream::kError, "Press Enter to go on.");
   dos::process::SkipInputLine();
-  Put("\n");
+  dos::PutUserText(dos::UserStream::kError, "\n");
 }
 
 }  // namespace launcher

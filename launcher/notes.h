@@ -6,7 +6,8 @@
 
 namespace launcher {
 
-// "vazizir: " and the text, in lines the terminal need not break (see line_wrap.h).
+// "vazizir: " and the text, in lines the terminal need not break (see line_wrap.h). The text of
+// these is the user's (user_text.h): a name of the file layer in it has passed through UserText.
 void Say(std::string_view text);
 
 // Text the user asked for (the usage, the version, the backups), on standard output, its lines

@@ -5,6 +5,7 @@
 #include "launcher/notes.h"
 #include "platform/backups/backups.h"
 #include "platform/backups/restore.h"
+#include "platform/files/user_text.h"
 
 namespace launcher {
 
@@ -45,18 +46,22 @@ int ListBackups() {
   }
   std::string text = "Backups in VZBACKUP, oldest first:\n";
   for (const backups::BackupRun& run : runs) text += RunLines(run);
-  Print(text + "vazizir --restore RUN puts the files of a run back as they were before it,\n"
-               "vazizir --restore RUN FILE... those files alone.\n");
+  Print(dos::UserText(text + "vazizir --restore RUN puts the files of a run back as they were before it,\n"
+                             "vazizir --restore RUN FILE... those files alone.\n"));
   return 0;
 }
 
 }  // namespace
 
-int RunRestore(const std::string& run, const std::vector<std::string>& files) {
-  if (run.empty()) return ListBackups();
+int RunRestore(const std::string& runText, const std::vector<std::string>& fileTexts) {
+  if (runText.empty()) return ListBackups();
+  // Every name a run holds is a DOS name.
+  const std::string run = dos::HostBytes(runText);
+  std::vector<std::string> files;
+  for (const std::string& file : fileTexts) files.push_back(dos::HostBytes(file));
   const backups::RestoreReport report = backups::RestoreRun("", run, files);
   if (!report.found) {
-    Say("no backup run " + backups::Shown(run) + " in VZBACKUP; vazizir --restore lists them");
+    Say(dos::UserText("no backup run " + backups::Shown(run) + " in VZBACKUP; vazizir --restore lists them"));
     return 1;
   }
   std::string text;
@@ -68,7 +73,7 @@ int RunRestore(const std::string& run, const std::vector<std::string>& files) {
   } else if (report.done > 0 && !report.undoneBy.empty()) {
     text += "vazizir --restore " + report.undoneBy + " undoes this restore.\n";
   }
-  Print(text);
+  Print(dos::UserText(text));
   return report.failures == 0 ? 0 : 1;
 }
 

@@ -8,9 +8,9 @@
 namespace launcher {
 
 // In the current directory, the game's: with no run, the runs kept and what each did; with one,
-// its files put back (those of files alone, when any are named), a line for each, and last the
-// run that undoes the restore. 0 when all went well, 1 when there is no such run or a file could
-// not be put back.
-[[nodiscard]] int RunRestore(const std::string& run, const std::vector<std::string>& files);
+// its files put back (those of fileTexts alone, when any are named), a line for each, and last
+// the run that undoes the restore. 0 when all went well, 1 when there is no such run or a file
+// could not be put back. The run and the files are named in the user's text (user_text.h).
+[[nodiscard]] int RunRestore(const std::string& runText, const std::vector<std::string>& fileTexts);
 
 }  // namespace launcher

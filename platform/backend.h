@@ -38,8 +38,8 @@ class ConsoleBackend {
   // The frame has been presented; pass the time.
   virtual void Sleep(int ms) = 0;
 
-  // End the process: leave the host as it was found, print the report (if any: lines, each ended
-  // by '\n') on standard error. A report stands below the picture, on lines of its own, where the
+  // End the process: leave the host as it was found, print the report (if any: lines of the
+  // user's text, see user_text.h, each ended by '\n') on standard error. A report stands below the picture, on lines of its own, where the
   // shell goes on after it; without one the cursor stays where the program left it (the farewell,
   // the empty screen of a hand-off).
   [[noreturn]] virtual void Exit(int code, std::string_view report) = 0;

@@ -8,6 +8,7 @@
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/line_wrap.h"
+#include "platform/files/user_text.h"
 #include "platform/files/working_dir.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -48,8 +49,10 @@ std::string ReportedName(int error, const std::string& fileName) {
   return dir.empty() ? fileName : fileName + " in " + dir;
 }
 
-// A one-line report in lines that the terminal need not break, as a report reaches the backend.
-std::string Report(std::string_view line) { return line.empty() ? std::string() : WrapLines(line) + '\n'; }
+// A one-line report of DOS text in the user's text, in lines that the terminal need not break, as
+// a report reaches the backend: broken after the names are in the user's text, whose characters
+// the breaking counts.
+std::string Report(std::string_view line) { return line.empty() ? std::string() : WrapLines(UserText(line)) + '\n'; }
 
 }  // namespace
 

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <utility>
 
 #include "platform/files/code_page.h"
+#include "platform/files/utf8.h"
 #include "platform/process/process.h"
 #include "support/process.h"
+#include "support/process_win32.h"
 
 namespace support {
 
@@ -39,10 +42,9 @@ std::wstring EnvironmentBlock(std::vector<std::string> env) {
   return block;
 }
 
-}  // namespace
-
-ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                         std::chrono::milliseconds timeout) {
+// argv's words in UTF-16 by toWide, as code page 437 or as UTF-8.
+ProcessResult Run(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                  std::chrono::milliseconds timeout, std::wstring (*toWide)(std::string_view)) {
   if (argv.empty()) throw std::invalid_argument("RunProcess: empty argv");
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   Handle outRead, outWrite, errRead, errWrite, input;
@@ -59,10 +61,10 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector
   startup.hStdInput = input.h;
   startup.hStdOutput = outWrite.h;
   startup.hStdError = errWrite.h;
-  std::wstring line = dos::Cp437ToWide(dos::process::WindowsCommandLine(argv));
+  std::wstring line = toWide(dos::process::WindowsCommandLine(argv));
   std::wstring block = EnvironmentBlock(env);
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(dos::Cp437ToWide(argv[0]).c_str(), line.data(), nullptr, nullptr, TRUE,
+  if (!CreateProcessW(toWide(argv[0]).c_str(), line.data(), nullptr, nullptr, TRUE,
                       CREATE_UNICODE_ENVIRONMENT, block.data(), nullptr, &startup, &process)) {
     throw std::runtime_error("CreateProcessW " + argv[0] + ": error " + std::to_string(GetLastError()));
   }
@@ -84,6 +86,18 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector
   result.status = static_cast<int>(code);
   if (!finished) throw std::runtime_error(argv[0] + " did not finish in time; output: " + result.out + result.err);
   return result;
+}
+
+}  // namespace
+
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                         std::chrono::milliseconds timeout) {
+  return Run(argv, env, timeout, dos::Cp437ToWide);
+}
+
+ProcessResult RunProcessUtf8(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                             std::chrono::milliseconds timeout) {
+  return Run(argv, env, timeout, dos::Utf8ToWide);
 }
 
 std::vector<std::string> CurrentEnvironment() {

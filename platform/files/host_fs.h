@@ -56,8 +56,10 @@ struct HostListed {
 
 // Every name in a host directory but "." and "..", in the order the host gives them; "" is the
 // current directory. On Windows a name with a character outside code page 437 is left out: no
-// DOS name can stand for it.
-[[nodiscard]] int ListHostDirectory(const std::string& path, std::vector<HostListed>& names);
+// DOS name can stand for it; unnamed, when given, gets each such name as the user reads it
+// (user_text.h).
+[[nodiscard]] int ListHostDirectory(const std::string& path, std::vector<HostListed>& names,
+                                    std::vector<std::string>* unnamed = nullptr);
 // The entry whole: a listing's kind completed with the mode and size.
 [[nodiscard]] int CompleteEntry(const std::string& path, HostEntry& entry);
 

@@ -124,7 +124,8 @@ int StampHostFile(const std::string& path, FileStamp& stamp) {
   return kOk;
 }
 
-int ListHostDirectory(const std::string& path, std::vector<HostListed>& names) {
+// Every name is bytes, as a DOS name is: none is left unnamed.
+int ListHostDirectory(const std::string& path, std::vector<HostListed>& names, std::vector<std::string>* /*unnamed*/) {
   if (const int noted = NoteHostCall(HostCall::List, path); noted != kOk) return noted;
   names.clear();
   const std::unique_ptr<DIR, DirCloser> dir(opendir(path.empty() ? "." : path.c_str()));

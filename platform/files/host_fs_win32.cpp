@@ -11,6 +11,7 @@
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_faults.h"
 #include "platform/files/host_fs.h"
+#include "platform/files/utf8.h"
 
 namespace dos {
 
@@ -141,9 +142,10 @@ int StampHostFile(const std::string& path, FileStamp& stamp) {
   return kOk;
 }
 
-int ListHostDirectory(const std::string& path, std::vector<HostListed>& names) {
+int ListHostDirectory(const std::string& path, std::vector<HostListed>& names, std::vector<std::string>* unnamed) {
   if (const int noted = NoteHostCall(HostCall::List, path); noted != kOk) return noted;
   names.clear();
+  if (unnamed != nullptr) unnamed->clear();
   std::wstring pattern = Wide(path);
   if (!IsHostSeparator(static_cast<char>(pattern.back()))) pattern += L'\\';
   pattern += L'*';
@@ -160,7 +162,11 @@ int ListHostDirectory(const std::string& path, std::vector<HostListed>& names) {
   do {
     const std::wstring_view wide = found.cFileName;
     if (wide == L"." || wide == L"..") continue;
-    if (Cp437FromWide(wide, name)) names.push_back({name, KindOf(found.dwFileAttributes)});
+    if (Cp437FromWide(wide, name)) {
+      names.push_back({name, KindOf(found.dwFileAttributes)});
+    } else if (unnamed != nullptr) {
+      unnamed->push_back(Utf8FromWide(wide));
+    }
   } while (FindNextFileW(search, &found));
   return GetLastError() == ERROR_NO_MORE_FILES ? kOk : LastFailure();
 }

@@ -10,7 +10,13 @@ namespace dos {
 // code page 437 has no character for one in its name.
 [[nodiscard]] std::string CurrentHostDirectory();
 
-// Makes path the current directory; false, with the host's reason in trouble, when it cannot.
-[[nodiscard]] bool EnterHostDirectory(const std::string& path, std::string& trouble);
+// Its absolute path as the user reads it (user_text.h), whatever characters its name has; "" when
+// the host cannot tell.
+[[nodiscard]] std::string CurrentUserDirectory();
+
+// The directory the user names (user_text.h), by that very name: whether it is there, and it
+// made the current directory, false with the host's reason in trouble when it cannot be.
+[[nodiscard]] bool UserDirectoryExists(const std::string& path);
+[[nodiscard]] bool EnterUserDirectory(const std::string& path, std::string& trouble);
 
 }  // namespace dos

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/files/host_fs.h"
+
 namespace dos {
 
 std::string CurrentHostDirectory() {
@@ -11,7 +13,12 @@ std::string CurrentHostDirectory() {
   return error ? std::string() : path.string();
 }
 
-bool EnterHostDirectory(const std::string& path, std::string& trouble) {
+// The user's names are the host's bytes.
+std::string CurrentUserDirectory() { return CurrentHostDirectory(); }
+
+bool UserDirectoryExists(const std::string& path) { return HostDirectoryExists(path); }
+
+bool EnterUserDirectory(const std::string& path, std::string& trouble) {
   std::error_code error;
   std::filesystem::current_path(path, error);
   if (error) trouble = error.message();

@@ -1,6 +1,9 @@
-// What the companion does the POSIX way: the shell, the editor, the words of a setting.
+// What the companion does the POSIX way: its command line, the shell, the editor, the words of a
+// setting.
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/process/process.h"
 
@@ -13,6 +16,8 @@ namespace {
 constexpr std::array<std::string_view, 3> kEditors = {"sensible-editor", "editor", "nano"};
 
 }  // namespace
+
+std::vector<std::string> UserArguments(int argc, const char* const* argv) { return {argv, argv + argc}; }
 
 RunResult RunCommandLine(const std::string& command) { return Run({"sh", "-c", command}); }
 

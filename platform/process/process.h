@@ -15,9 +15,16 @@ namespace dos::process {
 // ended the program, 127 when there is no such program and 126 when it cannot be started.
 struct RunResult {
   int status = 0;
-  std::string failure;  // why the program could not be started, in the host's words; "" when it ran
-  int signal = 0;       // the signal that ended it; 0 when it exited, as always on Windows
+  // Why the program could not be started, in the host's words, as the user's text (user_text.h);
+  // "" when it ran.
+  std::string failure;
+  int signal = 0;  // the signal that ended it; 0 when it exited, as always on Windows
 };
+
+// The words of this program's command line as the user's text (user_text.h), its own name first:
+// main's argv as it is on POSIX; on Windows the words of the UTF-16 command line, whatever their
+// characters, rather than main's, which the ANSI code page has turned characters it lacks into '?'.
+[[nodiscard]] std::vector<std::string> UserArguments(int argc, const char* const* argv);
 
 // Runs argv[0] (looked up on PATH when it has no '/') with the arguments argv, this program's
 // environment, standard streams and current directory, and waits for its end. A signal that

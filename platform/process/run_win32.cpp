@@ -10,6 +10,7 @@
 
 #include "platform/files/code_page.h"
 #include "platform/files/host_fs.h"
+#include "platform/files/user_text_win32.h"
 #include "platform/process/paths_win32.h"
 #include "platform/process/process.h"
 
@@ -34,19 +35,6 @@ bool HasSeparator(const std::string& name) {
   return std::any_of(name.begin(), name.end(), [](char c) { return IsHostSeparator(c) || c == ':'; });
 }
 
-std::string LastErrorText() {
-  wchar_t* text = nullptr;
-  const DWORD length =
-      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                     nullptr, GetLastError(), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring message(text != nullptr ? text : L"", length);
-  LocalFree(text);
-  while (!message.empty() && std::iswspace(message.back())) message.pop_back();
-  std::string bytes;
-  static_cast<void>(Cp437FromWide(message, bytes));
-  return bytes;
-}
-
 // The program's file and its whole command line, started and waited for.
 RunResult Start(const std::string& program, const std::string& commandLine) {
   std::wstring line = Cp437ToWide(commandLine);
@@ -57,7 +45,8 @@ RunResult Start(const std::string& program, const std::string& commandLine) {
   if (!CreateProcessW(Cp437ToWide(program).c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                       &startup, &process)) {
     const DWORD error = GetLastError();
-    return {error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? kNoSuchProgram : kCannotStart, LastErrorText()};
+    return {error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? kNoSuchProgram : kCannotStart,
+            ErrorText(error)};
   }
   CloseHandle(process.hThread);
   WaitForSingleObject(process.hProcess, INFINITE);

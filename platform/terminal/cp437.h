@@ -6,10 +6,9 @@
 #include <string>
 
 #include "platform/files/code_page.h"
+#include "platform/files/utf8.h"
 
 namespace dos {
-
-void AppendUtf8(std::string& out, char32_t codePoint);
 
 // A printable ASCII character that keeps the picture readable: lines and corners of boxes,
 // shades, blocks and arrows by shape, letters without their accents; only the question marks

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files/code_page.h"
+#include "platform/files/user_text.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/wincon/console_cells.h"
@@ -92,16 +93,7 @@ WindowsConsole::WindowsConsole()
 
 WindowsConsole::~WindowsConsole() { Restore(CursorEnd::kWhereLeft); }
 
-void WindowsConsole::WritePlain(std::string_view text) {
-  DWORD mode = 0;
-  DWORD written = 0;
-  if (GetConsoleMode(output_, &mode)) {
-    const std::wstring wide = Cp437ToWide(text);
-    WriteConsoleW(output_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
-  } else {
-    WriteFile(output_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-  }
-}
+void WindowsConsole::WritePlain(std::string_view text) { PutUserText(UserStream::kOutput, UserText(text)); }
 
 ClaimResult WindowsConsole::Claim() {
   DWORD mode = 0;
@@ -217,16 +209,7 @@ void WindowsConsole::Sleep(int ms) { ::Sleep(static_cast<DWORD>(ms)); }
 
 void WindowsConsole::Exit(int code, std::string_view report) {
   Restore(report.empty() ? CursorEnd::kWhereLeft : CursorEnd::kBelowPicture);
-  // Windows' own line ends, for a report that goes into a file.
-  std::string lines;
-  for (const char c : report) {
-    if (c == '\n') lines += '\r';
-    lines += c;
-  }
-  DWORD written = 0;
-  if (!lines.empty()) {
-    WriteFile(GetStdHandle(STD_ERROR_HANDLE), lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
-  }
+  if (!report.empty()) PutUserText(UserStream::kError, report);
   std::exit(code);
 }
 

@@ -7,10 +7,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/files/user_text.h"
+#include "platform/files/utf8.h"
 #include "support/process.h"
+#include "support/process_win32.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -18,6 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 
 using Call = std::vector<std::string>;  // a stand-in's name, its arguments and file states
+
+// Дмитрий KYR and ДИМА.M, which code page 437 has no characters for, in UTF-8.
+constexpr char kCyrillicFolder[] = "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9 KYR";
+constexpr char kCyrillicMission[] = "\xD0\x94\xD0\x98\xD0\x9C\xD0\x90.M";
 
 // A message with its lines joined again, wherever they were broken to fit the screen (ended with
 // CR LF, as the C runtime of Windows writes a line end).
@@ -44,6 +52,19 @@ class CompanionWin32Test : public ::testing::Test {
   }
 
   support::ProcessResult Launch(const std::vector<std::string>& settings, const std::vector<std::string>& args = {}) {
+    std::vector<std::string> argv = {dir.Path("bin/vazizir.exe")};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return support::RunProcess(argv, Environment(settings), std::chrono::seconds(30));
+  }
+
+  // The companion started with a UTF-16 command line of the words args, UTF-8 each.
+  support::ProcessResult LaunchUtf8(const std::vector<std::string>& settings, const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {dos::UserText(dir.Path("bin/vazizir.exe"))};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return support::RunProcessUtf8(argv, Environment(settings), std::chrono::seconds(30));
+  }
+
+  std::vector<std::string> Environment(const std::vector<std::string>& settings) const {
     std::vector<std::string> env;
     for (std::string& entry : support::CurrentEnvironment()) {
       const std::string name = entry.substr(0, entry.find('='));
@@ -57,9 +78,12 @@ class CompanionWin32Test : public ::testing::Test {
     env.push_back("PATH=" + dir.Path("tools") + ";" + fs::path(system).string());
     env.push_back("VAZIZIR_STAND_IN_LOG=" + dir.Path("calls.log"));
     env.insert(env.end(), settings.begin(), settings.end());
-    std::vector<std::string> argv = {dir.Path("bin/vazizir.exe")};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return support::RunProcess(argv, env, std::chrono::seconds(30));
+    return env;
+  }
+
+  // A file of the scratch directory, its name UTF-8 (the folders on the way too).
+  void WriteUtf8(const std::string& name, const std::string& bytes) const {
+    std::ofstream(fs::path(dos::Utf8ToWide(dos::UserText(dir.path()) + "\\" + name)), std::ios::binary) << bytes;
   }
 
   std::vector<Call> Calls() const {
@@ -255,6 +279,61 @@ TEST_F(CompanionWin32Test, TheUsageIsWindowsOwn) {
       EXPECT_LE(line.size(), 80u) << line;
     }
   }
+}
+
+// Given in the UTF-16 command line, a folder whose name code page 437 cannot write is entered by
+// that name, and is no parameter of the program's: the program and the editor work in it.
+TEST_F(CompanionWin32Test, AGameDirectoryOutsideTheCodePageIsEnteredByItsName) {
+  const std::string game = dos::UserText(dir.path()) + "\\" + kCyrillicFolder;
+  ASSERT_TRUE(CreateDirectoryW(dos::Utf8ToWide(game).c_str(), nullptr));
+  WriteUtf8(std::string(kCyrillicFolder) + "\\QX.EXE", "MZ");
+  WriteUtf8(std::string(kCyrillicFolder) + "\\X.M", "mission");
+  HandOffs({"CALL EDIT X.M\r\n"});
+  const support::ProcessResult run = LaunchUtf8({"EDITOR=record.exe"}, {game, "-I"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<Call> expected = {
+      {"vazizir-main", "\xFF", "-I"}, {"record", "X.M", "writable"}, {"vazizir-main", "\xFF", "-I"}};
+  EXPECT_EQ(Calls(), expected);
+  EXPECT_EQ(run.err, "") << run.err;
+}
+
+// The companion's lines name a folder as it is called, in UTF-8 on a pipe: the usage the folder it
+// would run in, a refusal the word it refuses.
+TEST_F(CompanionWin32Test, ItsLinesNameAFolderAsItIsCalled) {
+  const std::string passe = dos::UserText(dir.path()) + "\\P\xC3\xA4sse";
+  ASSERT_TRUE(CreateDirectoryW(dos::Utf8ToWide(passe).c_str(), nullptr));
+  const support::ProcessResult help = LaunchUtf8({}, {passe, "--help"});
+  EXPECT_EQ(help.status, 0) << help.err;
+  EXPECT_NE(Unbroken(help.out).find(" " + passe + " "), std::string::npos) << help.out;
+  const std::string missing = dos::UserText(dir.path()) + "\\" + kCyrillicFolder;
+  const support::ProcessResult refused = LaunchUtf8({}, {missing});
+  EXPECT_EQ(refused.status, 64);
+  EXPECT_NE(Unbroken(refused.err).find("vazizir: " + missing + " is no option and no directory that is there"),
+            std::string::npos)
+      << refused.err;
+}
+
+// A game file that no DOS name can stand for is missing from the program's lists: the companion
+// says so once, at the end, naming the first of them; other files and names that are no DOS name
+// in any code page are no game's.
+TEST_F(CompanionWin32Test, GameFilesThatNoDosNameCanStandForAreNamedOnce) {
+  dir.Write("QX.EXE", "MZ");
+  WriteUtf8(kCyrillicMission, "mission");
+  WriteUtf8("\xD0\x94\xD0\x98\xD0\x9C\xD0\x90.TXT", "text");
+  WriteUtf8("\xD0\x94\xD0\x98\xD0\x9C\xD0\x90 \xD0\x94\xD0\x98\xD0\x9C\xD0\x90.M", "a long name");
+  HandOffs({"CALL KYR.BAT\r\n"});
+  const support::ProcessResult one = Launch({"VAZIZIR_GAME=record.exe game"});
+  EXPECT_EQ(one.status, 0) << one.err;
+  EXPECT_EQ(Unbroken(one.err), "vazizir: " + std::string(kCyrillicMission) +
+                                   " is left out of the lists: code page 437, which DOS names are written in, has no "
+                                   "character for one in its name; renamed, it is listed ")
+      << one.err;
+
+  WriteUtf8("PLT\xD0\x96" "01.P", "pilot");
+  const support::ProcessResult two = Launch({});
+  EXPECT_EQ(two.status, 0) << two.err;
+  EXPECT_TRUE(Unbroken(two.err).starts_with("vazizir: 2 game files are left out of the lists, PLT\xD0\x96" "01.P the first"))
+      << two.err;
 }
 
 TEST_F(CompanionWin32Test, TheProgramsLastExitCodeIsTheCompanions) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -11,6 +12,9 @@
 #include "platform/files/code_page.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/dos_names.h"
+#include "platform/files/host_fs.h"
+#include "platform/files/user_text.h"
+#include "platform/files/utf8.h"
 #include "platform/files/working_dir.h"
 #include "support/environment.h"
 #include "tests/files/files_fixture.h"
@@ -85,19 +89,65 @@ TEST_F(HostWin32Test, NamesReachTheHostThroughTheCodePage) {
 }
 
 // The current directory comes back in code page 437 like every other name, and one the code page
-// has no character for comes back as none rather than as another name.
-TEST_F(HostWin32Test, TheCurrentDirectoryIsNamedThroughTheCodePage) {
+// has no character for comes back as none rather than as another name. The user's own name of a
+// directory, in UTF-8, names any directory, and enters it.
+TEST_F(HostWin32Test, TheCurrentDirectoryIsNamedThroughTheCodePageAndInTheUsersText) {
   const std::wstring here = dos::Cp437ToWide(scratch().path());
+  const std::wstring cyrillic = L"\u0414\u043C\u0438\u0442\u0440\u0438\u0439 KYR";
   ASSERT_TRUE(CreateDirectoryW((here + L"\\\u00C4RGER").c_str(), nullptr));
-  ASSERT_TRUE(CreateDirectoryW((here + L"\\\u20ACURO").c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW((here + L"\\" + cyrillic).c_str(), nullptr));
+  const std::string umlautText = dos::UserText(scratch().Path("\x8E" "RGER"));
+  const std::string cyrillicText = dos::Utf8FromWide(here + L"\\" + cyrillic);
   std::string trouble;
-  ASSERT_TRUE(dos::EnterHostDirectory(scratch().Path("\x8E" "RGER"), trouble)) << trouble;
+  ASSERT_TRUE(dos::EnterUserDirectory(umlautText, trouble)) << trouble;
   EXPECT_EQ(dos::CurrentHostDirectory(), scratch().Path("\x8E" "RGER"));
-  ASSERT_TRUE(SetCurrentDirectoryW((here + L"\\\u20ACURO").c_str()));
+  EXPECT_EQ(dos::CurrentUserDirectory(), umlautText);
+  EXPECT_TRUE(dos::UserDirectoryExists(cyrillicText));
+  ASSERT_TRUE(dos::EnterUserDirectory(cyrillicText, trouble)) << trouble;
+  std::wstring entered(MAX_PATH, L'\0');
+  entered.resize(GetCurrentDirectoryW(MAX_PATH, entered.data()));
+  EXPECT_EQ(entered, here + L"\\" + cyrillic);
+  EXPECT_EQ(dos::CurrentUserDirectory(), cyrillicText);
   EXPECT_EQ(dos::CurrentHostDirectory(), "");
-  EXPECT_FALSE(dos::EnterHostDirectory(scratch().Path("NONE"), trouble));
+  const std::string none = dos::UserText(scratch().Path("NONE"));
+  EXPECT_FALSE(dos::UserDirectoryExists(none));
+  EXPECT_FALSE(dos::EnterUserDirectory(none, trouble));
   EXPECT_FALSE(trouble.empty());
-  ASSERT_TRUE(dos::EnterHostDirectory(scratch().path(), trouble)) << trouble;
+  ASSERT_TRUE(dos::EnterUserDirectory(dos::UserText(scratch().path()), trouble)) << trouble;
+}
+
+// What no DOS name can stand for stays out of the listing, and is named apart, for the user to
+// be told.
+TEST_F(HostWin32Test, ANameOutsideTheCodePageIsListedApartInTheUsersText) {
+  WriteWide(L"\u00C4RGER.M", "umlaut");
+  WriteWide(L"\u0414\u0418\u041C\u0410.M", "cyrillic");
+  WriteWide(L"\u20ACURO.M", "euro");
+  std::vector<dos::HostListed> names;
+  std::vector<std::string> unnamed;
+  ASSERT_EQ(dos::ListHostDirectory(scratch().path(), names, &unnamed), dos::kOk);
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names.front().name, "\x8E" "RGER.M");
+  std::ranges::sort(unnamed);
+  EXPECT_EQ(unnamed, (std::vector<std::string>{"\xD0\x94\xD0\x98\xD0\x9C\xD0\x90.M", "\xE2\x82\xAC" "URO.M"}));
+}
+
+// The user's text reaches a file or a pipe as UTF-8, with Windows' line ends; a console would
+// show its characters through WriteConsoleW.
+TEST_F(HostWin32Test, TheUsersTextReachesAPipeAsUtf8) {
+  HANDLE read = nullptr;
+  HANDLE write = nullptr;
+  ASSERT_TRUE(CreatePipe(&read, &write, nullptr, 0));
+  const HANDLE before = GetStdHandle(STD_ERROR_HANDLE);
+  SetStdHandle(STD_ERROR_HANDLE, write);
+  dos::PutUserText(dos::UserStream::kError, dos::UserText("P\x84sse\nline two\n"));
+  SetStdHandle(STD_ERROR_HANDLE, before);
+  CloseHandle(write);
+  std::string got(64, '\0');
+  DWORD length = 0;
+  ASSERT_TRUE(ReadFile(read, got.data(), static_cast<DWORD>(got.size()), &length, nullptr));
+  CloseHandle(read);
+  got.resize(length);
+  EXPECT_EQ(got, "P\xC3\xA4sse\r\nline two\r\n");
 }
 
 // Another program that has a file open and shares it with no one: each use of it is error 32,

@@ -19,20 +19,6 @@ TEST(Cp437Test, NoCodeComesOutAsAControlByte) {
   }
 }
 
-TEST(Cp437Test, Utf8OfEachLength) {
-  const std::pair<char32_t, std::string> cases[] = {
-      {U'A', "A"},
-      {U'\u00E9', "\xC3\xA9"},
-      {U'\u2591', "\xE2\x96\x91"},
-      {U'\U0001F600', "\xF0\x9F\x98\x80"},
-  };
-  for (const auto& [codePoint, expected] : cases) {
-    std::string bytes = "x";
-    dos::AppendUtf8(bytes, codePoint);
-    EXPECT_EQ(bytes, "x" + expected);
-  }
-}
-
 TEST(Cp437Test, AsciiStandIns) {
   const std::pair<std::uint8_t, char> cases[] = {
       {0xB3, '|'}, {0xBA, '|'}, {0xC4, '-'}, {0xCD, '='}, {0xC9, '+'}, {0xBF, '+'}, {0xC5, '+'},

@@ -130,6 +130,20 @@ TEST_F(WineConsoleE2eTest, TheFatalReportStandsOnALineOfItsOwnBelowThePicture) {
   EXPECT_EQ(game.Read("VAZIZIR0.BAT"), "old");
 }
 
+// The companion's lines reach the console as its Unicode characters: the line after a run where
+// no game is names the folder as it is called, though code page 437 has no character of its name.
+TEST_F(WineConsoleE2eTest, TheCompanionsLinesNameAFolderAsItIsCalled) {
+  const std::string folder = "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9";  // Дмитрий
+  game.MakeDir(folder);
+  session.emplace(Launch{{VAZIZIR_WINE64_PATH, VAZIZIR_WINDOWS_COMPANION_PATH, "-I"}, game.Path(folder), WineEnvironment()});
+  ASSERT_TRUE(ShowsScreen(*session, MainMenuScreen(1), kFirstFrame));
+  session->SendKeys({"Escape"});
+  std::optional<Exit> exit;
+  ASSERT_TRUE(EndsWith(*session, 0, exit));
+  // The line is broken between words only, and the path with the folder is one.
+  EXPECT_TRUE(session->WaitForText("\\" + folder + ";")) << session->Capture().Dump();
+}
+
 // Wine's console takes its size from the terminal once, at its start, and follows no resize
 // after: a console too small from the start is what can be shown here. Nor can the run be ended
 // from there: Wine leaves Ctrl-C to the terminal, whose interrupt would end the pane's shell too.
