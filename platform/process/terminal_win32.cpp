@@ -1,6 +1,10 @@
 // The console's modes put back after every run: a program ended by TerminateProcess runs no code
-// of its own, and its exit code does not tell it from one that exited.
+// of its own, and its exit code does not tell it from one that exited. So is the size of a
+// buffer larger than its window, which the program makes the window's size while it runs.
 #include <windows.h>
+
+#include <algorithm>
+#include <optional>
 
 #include "platform/process/process.h"
 
@@ -15,6 +19,18 @@ struct Kept {
 };
 Kept Input;
 Kept Output;
+// The buffer's size, where it was not its window's.
+std::optional<COORD> BufferSize;
+
+COORD WindowSize(const CONSOLE_SCREEN_BUFFER_INFO& info) {
+  return {static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left + 1),
+          static_cast<SHORT>(info.srWindow.Bottom - info.srWindow.Top + 1)};
+}
+
+bool WindowSized(const CONSOLE_SCREEN_BUFFER_INFO& info) {
+  const COORD window = WindowSize(info);
+  return info.dwSize.X == window.X && info.dwSize.Y == window.Y;
+}
 
 void Keep(Kept& kept, DWORD which) {
   kept.handle = GetStdHandle(which);
@@ -30,11 +46,20 @@ void PutBack(const Kept& kept) {
 void KeepTerminalModes() {
   Keep(Input, STD_INPUT_HANDLE);
   Keep(Output, STD_OUTPUT_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (Output.found && GetConsoleScreenBufferInfo(Output.handle, &info) && !WindowSized(info)) BufferSize = info.dwSize;
 }
 
 bool GiveTerminalBack(const RunResult& /*run*/) {
   PutBack(Input);
   PutBack(Output);
+  // Still the window's size: the program did not give it back, and the rows above the window,
+  // which it alone held, are lost; the size comes back, for the shell's history to come.
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (BufferSize && GetConsoleScreenBufferInfo(Output.handle, &info) && WindowSized(info)) {
+    const COORD window = WindowSize(info);
+    SetConsoleScreenBufferSize(Output.handle, {std::max(BufferSize->X, window.X), std::max(BufferSize->Y, window.Y)});
+  }
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "platform/files/user_text.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "platform/wincon/console_buffer.h"
 #include "platform/wincon/console_cells.h"
+#include "platform/wincon/console_end.h"
 #include "platform/wincon/console_keys.h"
 
 namespace dos {
@@ -25,9 +28,11 @@ struct Saved {
   DWORD outputMode = 0;
   CONSOLE_CURSOR_INFO cursor{};
   CONSOLE_SCREEN_BUFFER_INFOEX buffer{};
-  bool valid = false;
+  WindowSizedBuffer sized;
 };
 Saved Before;
+// How the run ends, shared with the console's control handler, which runs on a thread of its own.
+ConsoleEnd End;
 // Where the text cursor stands in the window at the end.
 COORD CursorAtEnd{0, 0};
 // The start of the picture's last row, or of the notice's line while it shows.
@@ -38,39 +43,47 @@ COORD LastRowStart{0, 0};
 // that no screen of the program's closes.
 enum class CursorEnd { kWhereLeft, kBelowPicture };
 
-void Restore(CursorEnd end) {
-  if (!Before.valid) return;
-  Before.valid = false;
-  SetConsoleMode(Before.input, Before.inputMode);
-  SetConsoleMode(Before.output, Before.outputMode);
-  // The palette and the colours of new text as the user had them; the buffer's size and window
-  // stay as they are, since setting them again would move what the user sees.
+// The colours of the buffer's table, the rest of it as it is now: the call sets the buffer's
+// size and its window's too, and takes the window's size exclusive of its last row and column.
+void SetColourTable(HANDLE output, std::span<const COLORREF, 16> table) {
   CONSOLE_SCREEN_BUFFER_INFOEX now{};
   now.cbSize = sizeof now;
-  if (GetConsoleScreenBufferInfoEx(Before.output, &now)) {
-    std::copy(std::begin(Before.buffer.ColorTable), std::end(Before.buffer.ColorTable), std::begin(now.ColorTable));
-    now.wAttributes = Before.buffer.wAttributes;
-    // The call takes the window's size exclusive of its last row and column.
-    ++now.srWindow.Right;
-    ++now.srWindow.Bottom;
-    SetConsoleScreenBufferInfoEx(Before.output, &now);
-  }
+  if (!GetConsoleScreenBufferInfoEx(output, &now)) return;
+  std::copy(table.begin(), table.end(), std::begin(now.ColorTable));
+  ++now.srWindow.Right;
+  ++now.srWindow.Bottom;
+  SetConsoleScreenBufferInfoEx(output, &now);
+}
+
+COORD Moved(COORD at, SHORT down) { return {at.X, static_cast<SHORT>(at.Y + down)}; }
+
+void Restore(CursorEnd end) {
+  if (!End.GiveBack()) return;
+  SetConsoleMode(Before.input, Before.inputMode);
+  SetConsoleMode(Before.output, Before.outputMode);
+  // The palette and the colours of new text as the user had them, then the buffer's size, with
+  // the picture where the window shows it.
+  SetColourTable(Before.output, Before.buffer.ColorTable);
   SetConsoleTextAttribute(Before.output, Before.buffer.wAttributes);
+  const SHORT down = Before.sized.GiveBack(Before.output, Before.buffer.wAttributes);
   SetConsoleCursorInfo(Before.output, &Before.cursor);
   if (end == CursorEnd::kWhereLeft) {
-    SetConsoleCursorPosition(Before.output, CursorAtEnd);
+    SetConsoleCursorPosition(Before.output, Moved(CursorAtEnd, down));
     return;
   }
   // A line end from the start of the last row: the buffer scrolls when the picture fills it.
-  SetConsoleCursorPosition(Before.output, LastRowStart);
+  SetConsoleCursorPosition(Before.output, Moved(LastRowStart, down));
   DWORD written = 0;
   WriteConsoleW(Before.output, L"\r\n", 2, &written, nullptr);
 }
 
-// Ctrl-C, Ctrl-Break, the window closed, the user logged off: the console as it was, then the
-// end the event brings.
-BOOL WINAPI OnConsoleEvent(DWORD /*event*/) {
-  Restore(CursorEnd::kBelowPicture);
+// Ctrl-C, Ctrl-Break, the window closed, the user logged off: the main thread is told, and gives
+// the console back and ends the process, this thread with it. Should it not within the grace, the
+// next handler, the system's, ends the process as it is; a closed window is ended by the system
+// soon after in any case.
+BOOL WINAPI OnConsoleEvent(DWORD event) {
+  if (!End.Ask(event)) return FALSE;
+  ::Sleep(kEndGraceMs);
   return FALSE;
 }
 
@@ -83,13 +96,15 @@ COORD WindowSize(HANDLE output, SMALL_RECT& window) {
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (!GetConsoleScreenBufferInfo(output, &info)) return {0, 0};
   window = info.srWindow;
-  return {static_cast<SHORT>(window.Right - window.Left + 1), static_cast<SHORT>(window.Bottom - window.Top + 1)};
+  return SizeOf(window);
 }
 
 }  // namespace
 
 WindowsConsole::WindowsConsole()
-    : input_(GetStdHandle(STD_INPUT_HANDLE)), output_(GetStdHandle(STD_OUTPUT_HANDLE)) {}
+    : input_(GetStdHandle(STD_INPUT_HANDLE)), output_(GetStdHandle(STD_OUTPUT_HANDLE)) {
+  End.Open();
+}
 
 WindowsConsole::~WindowsConsole() { Restore(CursorEnd::kWhereLeft); }
 
@@ -103,8 +118,17 @@ ClaimResult WindowsConsole::Claim() {
 }
 
 void WindowsConsole::Present() {
+  // No frame once the end is asked: the console is given back rather than drawn on.
+  EndIfAsked();
   if (!taken_) Take();
   Draw();
+}
+
+void WindowsConsole::EndIfAsked() {
+  if (!End.Asked()) return;
+  // A fatal report's end without the report: the shell goes on on a line below the picture.
+  Restore(CursorEnd::kBelowPicture);
+  std::exit(kEndedByControlEvent);
 }
 
 void WindowsConsole::Take() {
@@ -116,24 +140,24 @@ void WindowsConsole::Take() {
   GetConsoleCursorInfo(output_, &Before.cursor);
   Before.buffer.cbSize = sizeof Before.buffer;
   GetConsoleScreenBufferInfoEx(output_, &Before.buffer);
-  Before.valid = true;
+  End.Taken();
   SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
   SetUnhandledExceptionFilter(OnCrash);
   std::set_terminate([] {
     Restore(CursorEnd::kBelowPicture);
     std::abort();
   });
-  // Keys and resizes, no line editing or echo; Ctrl-C still ends the run, through the handler.
+  // Before the console reports resizes: this one is the program's own.
+  Before.sized.Take(output_, Before.buffer.dwSize, Before.buffer.srWindow);
+  // Keys and resizes, no line editing or echo; Ctrl-C and Ctrl-Break still end the run, through
+  // the handler.
   SetConsoleMode(input_, ENABLE_WINDOW_INPUT | ENABLE_PROCESSED_INPUT | ENABLE_EXTENDED_FLAGS);
-  CONSOLE_SCREEN_BUFFER_INFOEX pc = Before.buffer;
-  std::copy(PcPalette().begin(), PcPalette().end(), std::begin(pc.ColorTable));
-  ++pc.srWindow.Right;
-  ++pc.srWindow.Bottom;
-  SetConsoleScreenBufferInfoEx(output_, &pc);
+  SetColourTable(output_, PcPalette());
   FitWindow();
 }
 
 void WindowsConsole::FitWindow() {
+  Before.sized.Follow(output_);
   const COORD size = WindowSize(output_, window_);
   rows_ = RowsShown(size.X, size.Y);
   LastRowStart = COORD{window_.Left, static_cast<SHORT>(window_.Top + std::max(rows_, 1) - 1)};
@@ -191,6 +215,7 @@ void WindowsConsole::PumpInput(InputWait wait) {
   // Until the first frame the console is the shell's: nothing is read from it.
   if (!taken_) return;
   for (;;) {
+    EndIfAsked();
     bool keys = false;
     const bool repaint = ReadEvents(keys);
     if (repaint) {
@@ -198,14 +223,20 @@ void WindowsConsole::PumpInput(InputWait wait) {
       Draw();
     }
     if (wait == InputWait::kCollect || repaint || keys) return;
-    // Asleep until the console has an event: a waiting program neither uses CPU nor wakes up.
-    WaitForSingleObject(input_, INFINITE);
+    // Asleep until the console has an event or the end is asked: a waiting program neither uses
+    // CPU nor wakes up.
+    const HANDLE wakes[] = {input_, End.Wake()};
+    WaitForMultipleObjects(2, wakes, FALSE, INFINITE);
   }
 }
 
 // What is typed meanwhile waits in the console's input buffer as key events, each a whole key:
-// the next key check takes it, with no escape delay to wait out as a terminal's bytes have.
-void WindowsConsole::Sleep(int ms) { ::Sleep(static_cast<DWORD>(ms)); }
+// the next key check takes it, with no escape delay to wait out as a terminal's bytes have. An
+// end asked for cuts the pause short.
+void WindowsConsole::Sleep(int ms) {
+  WaitForSingleObject(End.Wake(), static_cast<DWORD>(ms));
+  EndIfAsked();
+}
 
 void WindowsConsole::Exit(int code, std::string_view report) {
   Restore(report.empty() ? CursorEnd::kWhereLeft : CursorEnd::kBelowPicture);

@@ -1,6 +1,7 @@
 // The console on Windows: the text page written into the console window's top-left corner with
 // WriteConsoleOutputW in the PC's palette, the keys read with ReadConsoleInputW, and the console
-// given back as it was found however the run ends: its modes, cursor, colours and palette.
+// given back as it was found however the run ends: its modes, cursor, colours, palette and the
+// buffer's size.
 #pragma once
 
 #include <windows.h>
@@ -27,6 +28,8 @@ class WindowsConsole : public ConsoleBackend {
 
  private:
   void Take();
+  // Asked by the console's control handler: the console given back, and the end.
+  void EndIfAsked();
   void FitWindow();
   void Draw();
   // Every event waiting; true when one asks for the screen to be painted anew.

@@ -3,12 +3,17 @@
 // the terminal backend must show.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "support/proc_stat.h"
 #include "support/scratch_dir.h"
 #include "tests/e2e/expected_screens.h"
 #include "tests/e2e/names.h"
@@ -27,6 +32,11 @@ constexpr std::string_view kEnd = "\x1b[F";
 constexpr std::string_view kNotice = "vazizir needs a window of at least 80 x 24";
 // A cold Wine prefix starts its services before the program's first frame.
 constexpr auto kFirstFrame = 60s;
+// The exit code of a run ended by Ctrl-C, Windows' STATUS_CONTROL_C_EXIT, as Wine hands a
+// Windows exit code to Linux: its low byte.
+constexpr int kEndedByCtrlC = 0xC000013A & 0xFF;
+// What vazizir-classic-console tells of the buffer, in the game's directory.
+constexpr const char* kBufferReport = "buffer.txt";
 
 std::vector<std::string> WineEnvironment() {
   std::vector<std::string> env{"WINEPREFIX=" VAZIZIR_WINE_PREFIX, "WINEDEBUG=-all", "LANG=C.UTF-8"};
@@ -50,6 +60,32 @@ Screen InPcColours(Screen screen) {
   return screen;
 }
 
+// The Linux process in the pane that runs this Windows program: Wine shows each as its Windows
+// command line.
+int WineProcess(const TmuxSession& session, std::string_view program) {
+  const int leader = std::stoi(session.Format("#{pane_pid}"));
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::string command;
+    std::getline(std::ifstream(entry.path() / "cmdline"), command, '\0');
+    const int pid = std::stoi(name);
+    const std::optional<support::ProcStat> stat = support::ReadProcStat(pid);
+    if (command.ends_with(program) && stat && stat->session == leader) return pid;
+  }
+  ADD_FAILURE() << "no " << program << " in the pane";
+  return 0;
+}
+
+// Ctrl-C as Windows brings it: Wine turns the signal into the console's control event, on a
+// thread of its own, as Windows does. Sent to the program alone: the pane's interrupt key would
+// signal every process of the pane, Wine's console and the wrapper's shell too.
+void TypeCtrlC(const TmuxSession& session) {
+  const int pid = WineProcess(session, "vazizir-main.exe");
+  ASSERT_NE(pid, 0);
+  ASSERT_EQ(::kill(pid, SIGINT), 0);
+}
+
 class WineConsoleE2eTest : public testing::Test {
  protected:
   // A game's directory, so that the companion adds no line of a missing game below the farewell.
@@ -59,6 +95,27 @@ class WineConsoleE2eTest : public testing::Test {
   void Start(std::vector<std::string> argv = {}) {
     for (const char* arg : {VAZIZIR_WINE64_PATH, VAZIZIR_WINDOWS_COMPANION_PATH, "-I"}) argv.emplace_back(arg);
     session.emplace(Launch{argv, game.path(), WineEnvironment()});
+  }
+  // In a buffer of 9001 lines with a history above its window, as the classic console has it.
+  // Until the program has made the buffer its window's size.
+  void StartInTheClassicConsole() {
+    session.emplace(Launch{{VAZIZIR_WINE64_PATH, VAZIZIR_CLASSIC_CONSOLE_PATH, kBufferReport, "-I"}, game.path(),
+                           WineEnvironment()});
+    ASSERT_TRUE(ShowsScreen(*session, MainMenuScreen(1), kFirstFrame));
+    // Polled alongside the screen: the helper tells of the change as soon as it sees it.
+    ASSERT_TRUE(session->WaitFor([&](const Screen&) { return BufferReport().during.starts_with("during "); }))
+        << "the buffer stayed as found:\n" << game.Read(kBufferReport);
+  }
+  struct Buffer {
+    std::string found, during, left, cursor;
+    std::vector<std::string> history;
+  };
+  Buffer BufferReport() const {
+    std::istringstream report(game.Read(kBufferReport));
+    Buffer buffer;
+    for (std::string* line : {&buffer.found, &buffer.during, &buffer.left, &buffer.cursor}) std::getline(report, *line);
+    for (std::string line; std::getline(report, line);) buffer.history.push_back(line);
+    return buffer;
   }
   void StartAtMenu() {
     Start();
@@ -142,6 +199,69 @@ TEST_F(WineConsoleE2eTest, TheCompanionsLinesNameAFolderAsItIsCalled) {
   ASSERT_TRUE(EndsWith(*session, 0, exit));
   // The line is broken between words only, and the path with the folder is one.
   EXPECT_TRUE(session->WaitForText("\\" + folder + ";")) << session->Capture().Dump();
+}
+
+TEST_F(WineConsoleE2eTest, CtrlCEndsTheRunWithTheShellOnALineBelowThePicture) {
+  ASSERT_NO_FATAL_FAILURE(StartAtMenu());
+  ASSERT_NO_FATAL_FAILURE(TypeCtrlC(*session));
+  std::optional<Exit> exit;
+  // Windows' own code, from the main thread: a handler that let the system end the run would
+  // leave another, and only once its grace has passed.
+  ASSERT_TRUE(EndsWith(*session, kEndedByCtrlC, exit));
+  EXPECT_TRUE(LeftBelowThePicture(*session, *exit, MainMenuScreen(1), {}));
+}
+
+// While the program runs, the buffer is the window's size, so that the classic console reports
+// every resize of its window; every end gives it back as found, with the history above the
+// window, the picture where the window shows it and the cursor on it or below it. Wine's console
+// puts the pane's cursor on its last row whenever the window is not at the buffer's top, so the
+// cursor is read from the console itself; and it redraws a window that has moved in colours of
+// its own choosing, so the picture is compared on the pane only where the window stays.
+TEST_F(WineConsoleE2eTest, TheClassicConsolesBufferIsGivenBackWithItsHistoryAtEveryEnd) {
+  struct End {
+    const char* what;
+    void (*make)(const TmuxSession& session);
+    int code;
+    const char* window;  // the buffer's size and the window's first row as the run leaves them
+    const char* cursor;
+    bool farewell;  // shown on the pane
+  };
+  // Wine's console is 80 x 25; the history's 40 lines have moved its window down to rows 16-40.
+  const End ends[] = {
+      // On the farewell's row 22.
+      {"Esc, to the farewell", [](const TmuxSession& s) { s.SendKeys({"Escape"}); }, 0, "left 80 9001 16", "cursor 0 37",
+       true},
+      // On the line below the picture, which has moved the window down by one.
+      {"Ctrl-C", TypeCtrlC, kEndedByCtrlC, "left 80 9001 17", "cursor 0 41", false},
+  };
+  for (const End& end : ends) {
+    SCOPED_TRACE(end.what);
+    ASSERT_NO_FATAL_FAILURE(StartInTheClassicConsole());
+    end.make(*session);
+    std::optional<Exit> exit;
+    ASSERT_TRUE(EndsWith(*session, end.code, exit));
+    if (end.farewell) {
+      EXPECT_TRUE(Eventually(*session, [](const Screen& screen) { return SameCells(InPcColours(screen), FarewellScreen()); }));
+    }
+    const Buffer buffer = BufferReport();
+    EXPECT_EQ(buffer.found, "found 80 9001 16");
+    EXPECT_EQ(buffer.during, "during 80 25 0");
+    EXPECT_EQ(buffer.left, end.window);
+    EXPECT_EQ(buffer.cursor, end.cursor);
+    ASSERT_EQ(buffer.history.size(), 16u);
+    for (int row = 0; row < 16; ++row) EXPECT_EQ(buffer.history[static_cast<std::size_t>(row)], "history line " + std::to_string(row));
+  }
+}
+
+// A program ended by force gives nothing back: the companion puts the buffer's size back, though
+// not the history above the window, which only the program held.
+TEST_F(WineConsoleE2eTest, AfterAProgramKilledTheCompanionGivesTheBuffersSizeBack) {
+  ASSERT_NO_FATAL_FAILURE(StartInTheClassicConsole());
+  const int pid = WineProcess(*session, "vazizir-main.exe");
+  ASSERT_NE(pid, 0);
+  ASSERT_EQ(::kill(pid, SIGKILL), 0);
+  ASSERT_TRUE(session->WaitForExit()) << session->Capture().Dump();
+  EXPECT_TRUE(BufferReport().left.starts_with("left 80 9001 ")) << game.Read(kBufferReport);
 }
 
 // Wine's console takes its size from the terminal once, at its start, and follows no resize
