@@ -207,7 +207,9 @@ void NoteNameMade(const std::string& hostPath, HostKind kind) {
 }
 
 void NoteNameGone(const std::string& hostPath) {
-  const auto [dir, name] = DirAndName(hostPath);
+  const auto split = DirAndName(hostPath);
+  const std::string& dir = split.first;
+  const std::string& name = split.second;
   DirListing* listing = CurrentOperation().depth > 0 ? OperationListingOf(dir) : nullptr;
   KeptListings().clear();
   if (CurrentOperation().depth == 0) ForgetListings();
