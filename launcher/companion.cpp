@@ -129,6 +129,8 @@ int RunCompanion(const std::string& argv0, const std::vector<std::string>& userA
   std::vector<std::string> argv = {program, std::string(dos::companion::kLaunchMarker)};
   argv.insert(argv.end(), line.programArgs.begin(), line.programArgs.end());
   for (;;) {
+    // What was told so far goes under the program's screen.
+    CoverNotes();
     const dos::process::RunResult run = dos::process::Run(argv);
     if (!run.failure.empty()) Say(dos::UserText("cannot start the program " + program) + ": " + run.failure);
     if (dos::process::GiveTerminalBack(run)) {

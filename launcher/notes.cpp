@@ -8,11 +8,25 @@
 
 namespace launcher {
 
+namespace {
+
+bool LeftToRead = false;
+
+}  // namespace
+
 void Say(std::string_view text) {
+  LeftToRead = true;
   dos::PutUserText(dos::UserStream::kError, dos::WrapLines("vazizir: " + std::string(text)) + "\n");
 }
 
-void Print(std::string_view text) { dos::PutUserText(dos::UserStream::kOutput, dos::WrapLines(text)); }
+void Print(std::string_view text) {
+  LeftToRead = true;
+  dos::PutUserText(dos::UserStream::kOutput, dos::WrapLines(text));
+}
+
+bool NotesLeftToRead() { return LeftToRead; }
+
+void CoverNotes() { LeftToRead = false; }
 
 void WaitForEnter() {
   dos::PutUserText(dos::UserStream::kError, "Press Enter to go on.");

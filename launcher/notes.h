@@ -14,6 +14,12 @@ void Say(std::string_view text);
 // broken as Say's are.
 void Print(std::string_view text);
 
+// Whether Say or Print has told the user anything since the companion started, or since the
+// program last took the screen, which covers what was told before it.
+[[nodiscard]] bool NotesLeftToRead();
+// The program is about to take the screen.
+void CoverNotes();
+
 // "Press Enter to go on." and a wait for a line of input. The end of the input ends the wait
 // too, so that a run with its input from a file or a pipe goes on instead of hanging.
 void WaitForEnter();

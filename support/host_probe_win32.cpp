@@ -1,4 +1,4 @@
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,6 @@
 // Programs run to their end on Windows: CreateProcessW with a quoted command line, pipes for
 // the output, NUL for the input, and a job-free kill at the deadline.
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 // Wine's own exports, which Windows lacks, found at run time: the test programs are the same
 // executables on either.
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include <atomic>
 #include <chrono>

@@ -2,7 +2,8 @@
 # Builds the program and every test three times and runs all the tests in each tree: with the
 # system's compiler plainly and under AddressSanitizer with UndefinedBehaviorSanitizer, and with
 # clang and LLVM's libc++ as macOS builds it; then every fuzz target briefly; then the Windows
-# executables and their tests, cross-built and run under Wine.
+# executables and their tests, cross-built and run under Wine, and the executables built once
+# more as MSVC would take them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh" test

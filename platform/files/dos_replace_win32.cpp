@@ -3,15 +3,15 @@
 // over, and the file is marked for archiving, as Windows marks every changed file (and as the
 // move itself would mark it anyway); its security settings are those the directory gives every new file, and a
 // hard link or a symbolic link of the old name is not kept, as MoveFileExW replaces the name.
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include <string>
 
-#include "platform/files/code_page.h"
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_faults.h"
 #include "platform/files/dos_replace.h"
 #include "platform/files/host_fs.h"
+#include "platform/files/wide_path.h"
 
 namespace dos {
 
@@ -21,12 +21,12 @@ constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
 int TakeOverAttributes(const std::string& newPath, const std::string& targetPath, std::string_view name) {
   if (const int noted = NoteHostCall(HostCall::Attributes, targetPath); noted != kOk) return noted;
-  const DWORD old = GetFileAttributesW(Cp437ToWide(targetPath).c_str());
+  const DWORD old = GetFileAttributesW(HostWidePath(targetPath).c_str());
   if (old == INVALID_FILE_ATTRIBUTES) return kOk;  // no old file: nothing to keep
   if (const int error = TakeFault(FileOp::Metadata, name); error != kOk) return error;
   const DWORD kept = (old & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE;
   if (const int noted = NoteHostCall(HostCall::Attributes, newPath); noted != kOk) return noted;
-  return SetFileAttributesW(Cp437ToWide(newPath).c_str(), kept) ? kOk : kAccessDenied;
+  return SetFileAttributesW(HostWidePath(newPath).c_str(), kept) ? kOk : kAccessDenied;
 }
 
 // The new file, opened where it stands and never through a link put in its place, made sure to

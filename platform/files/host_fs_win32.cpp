@@ -1,7 +1,7 @@
 // The host file services on Win32: the wide calls, with every name turned into UTF-16 through
-// code page 437, and GetLastError, whose numbers are those of DOS for the failures the program
-// knows.
-#include <windows.h>
+// code page 437 and made whole in the form that passes MAX_PATH (wide_path.h), and GetLastError,
+// whose numbers are those of DOS for the failures the program knows.
+#include "platform/files/windows_sdk.h"
 
 #include <algorithm>
 #include <string_view>
@@ -12,6 +12,7 @@
 #include "platform/files/dos_faults.h"
 #include "platform/files/host_fs.h"
 #include "platform/files/utf8.h"
+#include "platform/files/wide_path.h"
 
 namespace dos {
 
@@ -20,8 +21,6 @@ namespace {
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 // A block read or write is at most this much in one call, as ReadFile takes a DWORD.
 constexpr std::size_t kLargestCall = 1u << 30;
-
-std::wstring Wide(const std::string& path) { return Cp437ToWide(path.empty() ? "." : path); }
 
 HANDLE Handle(HostFile file) { return reinterpret_cast<HANDLE>(file); }
 
@@ -99,7 +98,7 @@ FileStamp StampOf(const BY_HANDLE_FILE_INFORMATION& info) {
 // what a name is.
 int EntryOf(const std::string& path, HostEntry& entry) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)) {
+  if (!GetFileAttributesExW(HostWidePath(path).c_str(), GetFileExInfoStandard, &data)) {
     const DWORD error = GetLastError();
     // No file can have a name the host refuses.
     return error == ERROR_INVALID_NAME ? kFileNotFound : WinFailure(error);
@@ -132,7 +131,7 @@ int LookHostEntry(const std::string& path, HostEntry& entry) {
 int StampHostFile(const std::string& path, FileStamp& stamp) {
   if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   const HANDLE handle =
-      CreateFileW(Wide(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+      CreateFileW(HostWidePath(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return LastFailure();
   BY_HANDLE_FILE_INFORMATION info{};
   const bool known = GetFileInformationByHandle(handle, &info);
@@ -146,7 +145,7 @@ int ListHostDirectory(const std::string& path, std::vector<HostListed>& names, s
   if (const int noted = NoteHostCall(HostCall::List, path); noted != kOk) return noted;
   names.clear();
   if (unnamed != nullptr) unnamed->clear();
-  std::wstring pattern = Wide(path);
+  std::wstring pattern = HostWidePath(path);
   if (!IsHostSeparator(static_cast<char>(pattern.back()))) pattern += L'\\';
   pattern += L'*';
   WIN32_FIND_DATAW found{};
@@ -177,7 +176,7 @@ int ListHostDirectory(const std::string& path, std::vector<HostListed>& names, s
 int StampHostDirectory(const std::string& path, HostDirStamp& stamp) {
   if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   const HANDLE handle =
-      CreateFileW(Wide(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+      CreateFileW(HostWidePath(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND ? kPathNotFound : WinFailure(error);
@@ -203,7 +202,7 @@ std::int64_t HostNowNs() {
 
 std::string HostSpelling(const std::string& path, std::string_view given) {
   WIN32_FIND_DATAW found{};
-  const HANDLE search = FindFirstFileExW(Wide(path).c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+  const HANDLE search = FindFirstFileExW(HostWidePath(path).c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
   if (search == INVALID_HANDLE_VALUE) return std::string(given);
   FindClose(search);
   std::string name;
@@ -263,7 +262,7 @@ int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntr
   if (const int noted = NoteHostCall(HostCall::Open, path); noted != kOk) return noted;
   const OpenWay way = WayOf(how);
   // Not inherited by the programs the companion starts, as O_CLOEXEC keeps descriptors.
-  const HANDLE handle = CreateFileW(Wide(path).c_str(), way.access, kShareAll, nullptr, way.disposition, way.flags, nullptr);
+  const HANDLE handle = CreateFileW(HostWidePath(path).c_str(), way.access, kShareAll, nullptr, way.disposition, way.flags, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return LastFailure();
   // A device name (CON, NUL, a COM port) opens the device; no DOS file is one.
   if (GetFileType(handle) != FILE_TYPE_DISK) {
@@ -357,7 +356,7 @@ int KeepHostMode(HostFile /*from*/, HostFile /*to*/) { return kOk; }
 int NewHostDirectory(const std::string& path, bool& existed) {
   if (const int noted = NoteHostCall(HostCall::MakeDirectory, path); noted != kOk) return noted;
   existed = false;
-  if (CreateDirectoryW(Wide(path).c_str(), nullptr)) return kOk;
+  if (CreateDirectoryW(HostWidePath(path).c_str(), nullptr)) return kOk;
   const DWORD error = GetLastError();
   existed = error == ERROR_ALREADY_EXISTS;
   return existed ? kOk : WinFailure(error);
@@ -365,7 +364,7 @@ int NewHostDirectory(const std::string& path, bool& existed) {
 
 int RemoveHostDirectory(const std::string& path) {
   if (const int noted = NoteHostCall(HostCall::RemoveDirectory, path); noted != kOk) return noted;
-  return RemoveDirectoryW(Wide(path).c_str()) ? kOk : LastFailure();
+  return RemoveDirectoryW(HostWidePath(path).c_str()) ? kOk : LastFailure();
 }
 
 std::tm HostLocalTime(std::time_t when) {
@@ -376,19 +375,19 @@ std::tm HostLocalTime(std::time_t when) {
 
 int EraseHostFile(const std::string& path) {
   if (const int noted = NoteHostCall(HostCall::Erase, path); noted != kOk) return noted;
-  return DeleteFileW(Wide(path).c_str()) ? kOk : LastFailure();
+  return DeleteFileW(HostWidePath(path).c_str()) ? kOk : LastFailure();
 }
 
 // Windows refuses to delete a read-only file, which a copy of one is.
 int RemoveOwnHostFile(const std::string& path) {
   if (const int noted = NoteHostCall(HostCall::Attributes, path); noted != kOk) return noted;
-  static_cast<void>(SetFileAttributesW(Wide(path).c_str(), FILE_ATTRIBUTE_NORMAL));
+  static_cast<void>(SetFileAttributesW(HostWidePath(path).c_str(), FILE_ATTRIBUTE_NORMAL));
   return EraseHostFile(path);
 }
 
 int RenameHostFile(const std::string& from, const std::string& to) {
   if (const int noted = NoteHostCall(HostCall::Rename, from); noted != kOk) return noted;
-  return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), 0) ? kOk : LastFailure();
+  return MoveFileExW(HostWidePath(from).c_str(), HostWidePath(to).c_str(), 0) ? kOk : LastFailure();
 }
 
 namespace {
@@ -396,7 +395,7 @@ namespace {
 // Whether another program has the file open and shares it with no one who would delete it: an
 // open for deleting it is then refused as a sharing violation.
 bool HeldWithoutSharing(const std::string& path) {
-  const HANDLE handle = CreateFileW(Wide(path).c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
+  const HANDLE handle = CreateFileW(HostWidePath(path).c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
                                     FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle != INVALID_HANDLE_VALUE) {
     CloseHandle(handle);
@@ -412,7 +411,7 @@ bool HeldWithoutSharing(const std::string& path) {
 // access denied; which of the two it was, the user is told.
 int ReplaceHostFile(const std::string& from, const std::string& to) {
   if (const int noted = NoteHostCall(HostCall::Replace, from); noted != kOk) return noted;
-  if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return kOk;
+  if (MoveFileExW(HostWidePath(from).c_str(), HostWidePath(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return kOk;
   const DWORD error = GetLastError();
   return error == ERROR_ACCESS_DENIED && HeldWithoutSharing(to) ? kSharingViolation : WinFailure(error);
 }

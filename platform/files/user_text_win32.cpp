@@ -1,7 +1,7 @@
 // The user's text on Windows is UTF-8; the file layer's names are code page 437. A console is
 // written with WriteConsoleW, which shows every character whatever the console's code page; a
 // file or a pipe gets the UTF-8 itself.
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include <cwctype>
 #include <string>

@@ -1,7 +1,7 @@
 // What the Windows side shares of the user's text (user_text.h) between the layers.
 #pragma once
 
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include <string>
 

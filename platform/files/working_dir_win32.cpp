@@ -1,7 +1,7 @@
 // The current directory through the wide Win32 calls: as code page 437 like every other host path
 // of the layer, or as the user's UTF-8, which names any directory; std::filesystem's narrow
 // strings would be the ANSI code page instead.
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include <string>
 
@@ -43,6 +43,10 @@ bool UserDirectoryExists(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// As the user named it, not in the \\?\ form of wide_path.h: the current directory is handed on
+// to every program started here, and relative names are put after it. Past MAX_PATH Windows
+// takes one only from a program that declares itself long-path aware (the manifest) where long
+// paths are turned on, and a program started in one fails even then (run_win32.cpp).
 bool EnterUserDirectory(const std::string& path, std::string& trouble) {
   if (SetCurrentDirectoryW(Utf8ToWide(path).c_str())) return true;
   trouble = ErrorText(GetLastError());

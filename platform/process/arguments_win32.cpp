@@ -1,6 +1,6 @@
 // The companion's command line on Windows, as the user typed it: main's narrow argv has passed
 // through the ANSI code page, which has no character for most of the names a folder can have.
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 #include <shellapi.h>
 
 #include <string>

@@ -1,5 +1,5 @@
 // A line of the user's input on Windows, one byte at a time.
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include "platform/process/process.h"
 

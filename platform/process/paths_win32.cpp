@@ -1,7 +1,7 @@
 // Finding programs on Windows: a program is a .exe or .com file; the search of PATH looks only in
 // its folders, not first in the current directory as cmd does, so that no file in a game's
 // directory can stand in for the editor.
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // would look in the game's directory first, its arguments quoted one by one, and no batch file,
 // which cmd would read as commands, % and & of a file name included. The user's own command
 // line for the game goes to cmd, which is what it is written for.
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -35,8 +35,24 @@ bool HasSeparator(const std::string& name) {
   return std::any_of(name.begin(), name.end(), [](char c) { return IsHostSeparator(c) || c == ':'; });
 }
 
+// Windows starts a program only in a current directory that fits MAX_PATH with its trailing
+// backslash and terminating zero, and says "path not found" of one longer, the program's own path
+// however short: the user is told what is too long instead, and Windows is not asked (Wine 8,
+// asked, damages the asking process's memory).
+constexpr std::size_t kLongestStartDirectory = MAX_PATH - 2;
+
+std::string StartDirectoryTooLong() {
+  const DWORD length = GetCurrentDirectoryW(0, nullptr);
+  // The length asked for counts the terminating zero, and a trailing backslash is the root's.
+  if (length == 0 || length - 1 <= kLongestStartDirectory) return {};
+  return "Windows starts no program in a directory whose path is longer than " +
+         std::to_string(kLongestStartDirectory) + " characters, and the current one's has " + std::to_string(length - 1) +
+         ": move the game's folder to a shorter path";
+}
+
 // The program's file and its whole command line, started and waited for.
 RunResult Start(const std::string& program, const std::string& commandLine) {
+  if (std::string tooLong = StartDirectoryTooLong(); !tooLong.empty()) return {kCannotStart, std::move(tooLong)};
   std::wstring line = Cp437ToWide(commandLine);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;

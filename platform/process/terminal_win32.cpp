@@ -1,7 +1,7 @@
 // The console's modes put back after every run: a program ended by TerminateProcess runs no code
 // of its own, and its exit code does not tell it from one that exited. So is the size of a
 // buffer larger than its window, which the program makes the window's size while it runs.
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include <algorithm>
 #include <optional>

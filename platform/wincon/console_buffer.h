@@ -6,7 +6,7 @@
 // where the window then shows it.
 #pragma once
 
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // characters, the palette is the PC's.
 #pragma once
 
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include <array>
 #include <vector>

@@ -5,7 +5,7 @@
 // whichever way out comes first.
 #pragma once
 
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include <atomic>
 

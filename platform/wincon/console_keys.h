@@ -1,7 +1,7 @@
 // The key events of a Windows console as the key presses of the PC keyboard.
 #pragma once
 
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include <optional>
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/files/code_page.h"
+#include "platform/files/console_window.h"
 #include "platform/files/user_text.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -241,6 +242,8 @@ void WindowsConsole::Sleep(int ms) {
 void WindowsConsole::Exit(int code, std::string_view report) {
   Restore(report.empty() ? CursorEnd::kWhereLeft : CursorEnd::kBelowPicture);
   if (!report.empty()) PutUserText(UserStream::kError, report);
+  // Started by a double click rather than by the companion, the program's refusal stays readable.
+  HoldWindowForReading(code, !report.empty());
   std::exit(code);
 }
 

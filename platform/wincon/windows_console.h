@@ -4,7 +4,7 @@
 // buffer's size.
 #pragma once
 
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include <string_view>
 

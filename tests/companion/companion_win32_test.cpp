@@ -1,7 +1,7 @@
 // The companion on Windows, run for real under its own name beside a stand-in program, with
 // stand-ins for the game and the editor: the hand-off's names reach the editor as they are,
 // through no cmd, while the user's game command goes to cmd.
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 #include "platform/files/user_text.h"
 #include "platform/files/utf8.h"
+#include "platform/files/wide_path.h"
 #include "support/process.h"
 #include "support/process_win32.h"
 #include "support/scratch_dir.h"
@@ -334,6 +335,44 @@ TEST_F(CompanionWin32Test, GameFilesThatNoDosNameCanStandForAreNamedOnce) {
   EXPECT_EQ(two.status, 0) << two.err;
   EXPECT_TRUE(Unbroken(two.err).starts_with("vazizir: 2 game files are left out of the lists, PLT\xD0\x96" "01.P the first"))
       << two.err;
+}
+
+// Folders nested until the innermost one's path passes MAX_PATH, made and removed through the
+// file layer's form of long paths: the scratch directory's std::filesystem lists no folder that long.
+class DeepFolder {
+ public:
+  DeepFolder(std::string path, std::size_t length) {
+    while (path.size() <= length) {
+      path += "\\" + std::string(100, 'K');
+      levels_.push_back(path);
+      CreateDirectoryW(dos::HostWidePath(path).c_str(), nullptr);
+    }
+  }
+  ~DeepFolder() {
+    for (auto level = levels_.rbegin(); level != levels_.rend(); ++level) RemoveDirectoryW(dos::HostWidePath(*level).c_str());
+  }
+  DeepFolder(const DeepFolder&) = delete;
+  DeepFolder& operator=(const DeepFolder&) = delete;
+
+  const std::string& path() const { return levels_.back(); }
+
+ private:
+  std::vector<std::string> levels_;
+};
+
+// Windows starts no program in a current directory past MAX_PATH, and its "path not found" would
+// send the user looking for the program: the companion, which enters such a folder, says that the
+// folder's path is too long, and that the program could not be started.
+TEST_F(CompanionWin32Test, AGameFolderTooLongToStartAProgramInIsSaidToBeSo) {
+  const DeepFolder deep(dir.path(), 300);
+  const support::ProcessResult run = Launch({}, {deep.path()});
+  EXPECT_EQ(run.status, 126) << run.err;
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_NE(Unbroken(run.err).find("vazizir: cannot start the program " + dir.Path("bin\\vazizir-main.exe") +
+                                   ": Windows starts no program in a directory whose path is longer than 258 characters, "
+                                   "and the current one's has " + std::to_string(deep.path().size())),
+            std::string::npos)
+      << run.err;
 }
 
 TEST_F(CompanionWin32Test, TheProgramsLastExitCodeIsTheCompanions) {

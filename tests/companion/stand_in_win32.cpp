@@ -5,7 +5,7 @@
 // copies that file to VAZIZIR0.BAT in the current directory and exits with 200, else with
 // VAZIZIR_STAND_IN_EXIT (0 unset). Started as second, it runs its arguments as a program, a
 // second companion, and logs "second", that one's exit code and each line of its standard error.
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include <chrono>
 #include <filesystem>

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <string>
 
 #include "platform/files/dir_listing.h"
 #include "platform/files/dos_files.h"
+#include "platform/files/host_fs.h"
 #include "support/host_probe.h"
 #include "support/environment.h"
 
@@ -16,7 +16,7 @@ constexpr char kDriveC[] = "VAZIZIR_DRIVE_C";
 
 void ScratchDirTest::SetUp() {
   scratch_.emplace(support::ScratchDir::Enter::Yes, "dos-files");
-  if (const char* drive = std::getenv(kDriveC)) previousDriveC_ = drive;
+  previousDriveC_ = dos::HostSetting(kDriveC);
   support::UnsetEnv(kDriveC);
 }
 

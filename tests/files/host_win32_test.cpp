@@ -1,5 +1,6 @@
-// What only Windows has: drive letters of its own, names in UTF-16, device names.
-#include <windows.h>
+// What only Windows has: drive letters of its own, names in UTF-16, device names, paths past
+// MAX_PATH.
+#include "platform/files/windows_sdk.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "platform/files/host_fs.h"
 #include "platform/files/user_text.h"
 #include "platform/files/utf8.h"
+#include "platform/files/wide_path.h"
 #include "platform/files/working_dir.h"
 #include "support/environment.h"
 #include "tests/files/files_fixture.h"
@@ -175,6 +177,50 @@ TEST_F(HostWin32Test, AFileHeldWithoutSharingIsASharingViolation) {
   CloseHandle(held);
   EXPECT_EQ(scratch().Names(), std::vector<std::string>{"HELD.DAT"});
   EXPECT_EQ(scratch().Read("HELD.DAT"), "held");
+}
+
+// Every path reaches the wide calls whole and in the \\?\ form, which MAX_PATH does not stop: a
+// relative one after the current directory, with '/' made '\', "." and ".." taken out and the
+// dots and blanks at a name's end dropped first, as Windows does to a plain path and not to one in
+// that form; a share's in the form of shares, and a device stays the device.
+TEST_F(HostWin32Test, PathsReachTheHostWholeInTheFormThatPassesMaxPath) {
+  const std::wstring here = L"\\\\?\\" + dos::Cp437ToWide(scratch().path());
+  std::string slashed = scratch().path();
+  std::replace(slashed.begin(), slashed.end(), '\\', '/');
+  const struct {
+    std::string path;
+    std::wstring wide;
+  } cases[] = {
+      {"", here},
+      {"X.DAT", here + L"\\X.DAT"},
+      {"\x8E" "RGER.M", here + L"\\\u00C4RGER.M"},
+      {"SUB/./X.DAT", here + L"\\SUB\\X.DAT"},
+      {"SUB\\..\\X.DAT", here + L"\\X.DAT"},
+      {"X.DAT. ", here + L"\\X.DAT"},
+      {slashed + "/SUB/../X.DAT", here + L"\\X.DAT"},
+      {"\\\\SERVER\\SHARE\\GAME\\X.DAT", L"\\\\?\\UNC\\SERVER\\SHARE\\GAME\\X.DAT"},
+      {"NUL", L"\\\\.\\NUL"},
+  };
+  for (const auto& [path, wide] : cases) EXPECT_EQ(dos::HostWidePath(path), wide) << path;
+}
+
+// A drive's folder named with '/' in it and a "..", as a setting may name it, where the files'
+// whole paths pass MAX_PATH: a file is made, found, read, renamed and erased there. The folders
+// stay just within it, so that the scratch directory's std::filesystem can still remove them.
+TEST_F(HostWin32Test, FilesPastMaxPathAreFilesLikeAnyOther) {
+  const std::string folder(MAX_PATH - 10 - scratch().path().size(), 'F');
+  scratch().MakeDir(folder + "/KYR");
+  MapDriveC(scratch().path() + "/" + folder + "/KYR/../");
+  ASSERT_GT(scratch().Path(folder + "/KYR/PLT001.P").size(), std::size_t{MAX_PATH});
+  dos::File file;
+  ASSERT_EQ(file.Create("C:\\KYR\\PLT001.P"), dos::kOk);
+  ASSERT_EQ(file.WriteBlock("pilot", 5), dos::kOk);
+  ASSERT_EQ(file.Close(), dos::kOk);
+  EXPECT_EQ(FindAll("C:\\KYR\\*.P"), std::vector<std::string>{"PLT001.P"});
+  ASSERT_EQ(dos::Rename("C:\\KYR\\PLT001.P", "C:\\KYR\\PLT002.P"), dos::kOk);
+  EXPECT_EQ(scratch().Read(folder + "/KYR/PLT002.P"), "pilot");
+  EXPECT_EQ(dos::Erase("C:\\KYR\\PLT002.P"), dos::kOk);
+  EXPECT_EQ(scratch().Names(folder + "/KYR"), std::vector<std::string>{});
 }
 
 TEST_F(HostWin32Test, ADeviceNameOpensNoDevice) {

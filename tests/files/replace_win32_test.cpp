@@ -1,6 +1,6 @@
 // The replace of an old file by a new one on Windows: the old file's hidden and system attributes
 // go over to the new one, and only those; the new text is a change, marked for archiving.
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 // windows.h names its own ReplaceFile so; the layer's is meant here.
 #undef ReplaceFile
 

@@ -9,7 +9,7 @@
 //   cursor X Y       where the run left the cursor
 // and then the rows that stood above the window, as they read after the run. The exit code is
 // the companion's.
-#include <windows.h>
+#include "platform/files/windows_sdk.h"
 
 #include <atomic>
 #include <fstream>

@@ -172,7 +172,8 @@ TEST_F(WineConsoleE2eTest, EnterOpensTheAboutBoxAndClosesIt) {
 
 // A fatal error's report stands on a line of its own below the picture, in the console's own
 // colours, and the shell goes on below it: here the hand-off file of " Play KYR" cannot be
-// written.
+// written. Wine's console in a terminal has the companion alone on it, as the console of a
+// double click has, so the report waits for a key first.
 TEST_F(WineConsoleE2eTest, TheFatalReportStandsOnALineOfItsOwnBelowThePicture) {
   game.Write("VAZIZIR0.BAT", "old");
   game.MakeReadOnly("VAZIZIR0.BAT");
@@ -180,6 +181,10 @@ TEST_F(WineConsoleE2eTest, TheFatalReportStandsOnALineOfItsOwnBelowThePicture) {
   session->SendBytes("\x1b[B\x1b[B");
   ASSERT_TRUE(ShowsScreen(*session, MainMenuScreen(4)));
   session->SendKeys({"Enter"});
+  // The keys typed before the prompt shows are dropped, so the key goes once it is there.
+  ASSERT_TRUE(session->WaitForText("Press any key to close this window.")) << session->Capture().Dump();
+  EXPECT_FALSE(session->WaitForExit(200ms)) << "the report did not wait:\n" << session->Capture().Dump();
+  session->SendBytes(" ");
   std::optional<Exit> exit;
   ASSERT_TRUE(EndsWith(*session, 5, exit));
   EXPECT_TRUE(
@@ -195,10 +200,13 @@ TEST_F(WineConsoleE2eTest, TheCompanionsLinesNameAFolderAsItIsCalled) {
   session.emplace(Launch{{VAZIZIR_WINE64_PATH, VAZIZIR_WINDOWS_COMPANION_PATH, "-I"}, game.Path(folder), WineEnvironment()});
   ASSERT_TRUE(ShowsScreen(*session, MainMenuScreen(1), kFirstFrame));
   session->SendKeys({"Escape"});
+  // The line is broken between words only, and the path with the folder is one. Like every line
+  // of the companion's on a console of its own, it waits for a key.
+  EXPECT_TRUE(session->WaitForText("\\" + folder + ";")) << session->Capture().Dump();
+  ASSERT_TRUE(session->WaitForText("Press any key to close this window.")) << session->Capture().Dump();
+  session->SendBytes(" ");
   std::optional<Exit> exit;
   ASSERT_TRUE(EndsWith(*session, 0, exit));
-  // The line is broken between words only, and the path with the folder is one.
-  EXPECT_TRUE(session->WaitForText("\\" + folder + ";")) << session->Capture().Dump();
 }
 
 TEST_F(WineConsoleE2eTest, CtrlCEndsTheRunWithTheShellOnALineBelowThePicture) {
@@ -262,6 +270,17 @@ TEST_F(WineConsoleE2eTest, AfterAProgramKilledTheCompanionGivesTheBuffersSizeBac
   ASSERT_EQ(::kill(pid, SIGKILL), 0);
   ASSERT_TRUE(session->WaitForExit()) << session->Capture().Dump();
   EXPECT_TRUE(BufferReport().left.starts_with("left 80 9001 ")) << game.Read(kBufferReport);
+}
+
+// The end of the usage, which the program never comes into, waits for a key as well, which ends
+// the run.
+TEST_F(WineConsoleE2eTest, TheUsageWaitsForAKeyOnAConsoleOfItsOwn) {
+  session.emplace(Launch{{VAZIZIR_WINE64_PATH, VAZIZIR_WINDOWS_COMPANION_PATH, "--help"}, game.path(), WineEnvironment()});
+  ASSERT_TRUE(session->WaitForText("Press any key to close this window.", kFirstFrame)) << session->Capture().Dump();
+  EXPECT_FALSE(session->WaitForExit(200ms)) << "the usage did not wait:\n" << session->Capture().Dump();
+  session->SendBytes(" ");
+  std::optional<Exit> exit;
+  EXPECT_TRUE(EndsWith(*session, 0, exit));
 }
 
 // Wine's console takes its size from the terminal once, at its start, and follows no resize
