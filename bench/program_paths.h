@@ -6,6 +6,7 @@
 namespace bench {
 
 inline constexpr std::string_view kMainProgram = VAZIZIR_MAIN_PROGRAM;
+inline constexpr std::string_view kCompanion = VAZIZIR_COMPANION;
 inline constexpr std::string_view kPilotScanBench = VAZIZIR_PILOT_SCAN_BENCH;
 inline constexpr std::string_view kMissionScanBench = VAZIZIR_MISSION_SCAN_BENCH;
 inline constexpr std::string_view kPaintFloor = VAZIZIR_PAINT_FLOOR;
