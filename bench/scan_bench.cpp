@@ -3,6 +3,7 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -52,22 +53,27 @@ Figures Compare(dos::HeadlessConsole& console, const Setup& setup, const Shape& 
   }
   std::vector<double> real;
   std::vector<double> minimal;
-  // The other program works only through the rounds of the real side.
-  bench::DirChurn churn(game.path());
+  // The other program works only through the rounds of the real side. Its thread is there only
+  // in that shape: a second thread alone makes every allocation of the process dearer.
+  std::optional<bench::DirChurn> churn;
+  if (shape.changing) churn.emplace(game.path());
+  const auto turn = [&](bool on) {
+    if (churn) churn->Switch(on);
+  };
   const std::function<int()> realSide = [&] {
-    churn.Switch(shape.changing);
+    turn(true);
     return setup.real();
   };
   const std::function<int()> minimalSide = [&] {
-    churn.Switch(false);
-    return shape.changing ? setup.real() : setup.minimal();
+    turn(false);
+    return churn ? setup.real() : setup.minimal();
   };
   // Alternating rounds, so that a drift of the machine's speed touches both sides alike.
   for (int round = 0; round < rounds; ++round) {
     real.push_back(TimeRound(realSide, setup.expected, scans));
     minimal.push_back(TimeRound(minimalSide, setup.expected, scans));
   }
-  if (shape.changing && churn.Made() == 0) throw std::runtime_error("the directory never changed during the scans");
+  if (churn && churn->Made() == 0) throw std::runtime_error("the directory never changed during the scans");
   return {bench::Median(real), bench::Median(minimal)};
 }
 
