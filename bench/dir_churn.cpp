@@ -15,8 +15,8 @@ constexpr std::chrono::milliseconds kPeriod{10};
 
 // A name no scan lists and no lookup of the program asks for.
 DirChurn::DirChurn(std::filesystem::path dir)
-    : file_(std::move(dir) / "CHURN.TMP"), worker_([this](const std::stop_token& stop) {
-        while (!stop.stop_requested()) {
+    : file_(std::move(dir) / "CHURN.TMP"), worker_([this] {
+        while (!ending_) {
           if (on_) {
             std::ofstream(file_).put('x');
             std::error_code ignored;
@@ -28,7 +28,7 @@ DirChurn::DirChurn(std::filesystem::path dir)
       }) {}
 
 DirChurn::~DirChurn() {
-  worker_.request_stop();
+  ending_ = true;
   worker_.join();
 }
 

@@ -22,8 +22,9 @@ class DirChurn {
  private:
   std::filesystem::path file_;
   std::atomic<bool> on_{false};
+  std::atomic<bool> ending_{false};
   std::atomic<long> made_{0};
-  std::jthread worker_;
+  std::thread worker_;  // libc++ 16 has no std::jthread
 };
 
 }  // namespace bench
