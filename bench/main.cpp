@@ -15,6 +15,7 @@
 #include "bench/figure_table.h"
 #include "bench/frame_figures.h"
 #include "bench/idle_cpu.h"
+#include "bench/listing_figures.h"
 #include "bench/peak_memory.h"
 #include "bench/program_paths.h"
 #include "bench/rounds.h"
@@ -223,6 +224,7 @@ int main() {
         Row("ScanMissions / minimal reader", "within 2x")},
        MeasureMissionScan);
   Fill(table, ScanShapeRows(), MeasureScanShapes);
+  Fill(table, bench::ListingRows(), bench::MeasureListing);
   Fill(table, RewriteRows(), MeasureRewrites);
   Fill(table, {Row("peak memory (VmHWM), short session in tmux", "< 8 MB")}, MeasureMemory);
   bench::PrintTable(table);

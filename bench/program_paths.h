@@ -10,5 +10,6 @@ inline constexpr std::string_view kCompanion = VAZIZIR_COMPANION;
 inline constexpr std::string_view kPilotScanBench = VAZIZIR_PILOT_SCAN_BENCH;
 inline constexpr std::string_view kMissionScanBench = VAZIZIR_MISSION_SCAN_BENCH;
 inline constexpr std::string_view kPaintFloor = VAZIZIR_PAINT_FLOOR;
+inline constexpr std::string_view kRestoreBench = VAZIZIR_RESTORE_BENCH;
 
 }  // namespace bench
