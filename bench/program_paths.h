@@ -9,5 +9,7 @@ inline constexpr std::string_view kMainProgram = VAZIZIR_MAIN_PROGRAM;
 inline constexpr std::string_view kPilotScanBench = VAZIZIR_PILOT_SCAN_BENCH;
 inline constexpr std::string_view kMissionScanBench = VAZIZIR_MISSION_SCAN_BENCH;
 inline constexpr std::string_view kPaintFloor = VAZIZIR_PAINT_FLOOR;
+// Empty where no ncurses was found.
+inline constexpr std::string_view kNcursesReplay = VAZIZIR_NCURSES_REPLAY;
 
 }  // namespace bench

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/terminal/cell_pen.h"
 #include "platform/terminal/cp437.h"
 
 namespace dos {
@@ -175,19 +176,9 @@ void FrameRenderer::Reach(std::string& out, const CellPage& cells, Position targ
   cursor_ = target;
 }
 
-// A blank takes up the colours of the glyph after it in the same run where that spares an SGR.
 Pen FrameRenderer::PenAt(const CellPage& cells, Position at, ColourMode mode, const std::optional<Pen>& current) const {
-  const Cell cell = cells[static_cast<std::size_t>(CellIndex(at.column, at.row))];
-  if (!ShowsOnlyBackground(CellChar(cell))) return PenFor(CellAttr(cell), mode);
-  const Pen kept = PenForBlank(CellAttr(cell), mode, current, std::nullopt);
-  if (kept == current) return kept;
-  for (Position next{at.column + 1, at.row}; next.column <= kScreenColumns; ++next.column) {
-    const Cell glyph = cells[static_cast<std::size_t>(CellIndex(next.column, next.row))];
-    if (ShowsOnlyBackground(CellChar(glyph))) continue;
-    if (!Stale(cells, next)) break;
-    return PenForBlank(CellAttr(cell), mode, current, PenFor(CellAttr(glyph), mode));
-  }
-  return kept;
+  return PenForCell(cells, at.column, at.row, mode, current,
+                    [&](int column) { return Stale(cells, {column, at.row}); });
 }
 
 void FrameRenderer::AppendCell(std::string& out, std::optional<Pen>& pen, const CellPage& cells, Position at,

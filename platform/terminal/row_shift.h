@@ -17,8 +17,9 @@ struct RowShift {
   int Opened() const { return up ? bottom : top; }
 };
 
-// Every block of at least two rows that the shift would spare repainting, each as long as the
-// shift holds; `rows` is how many rows the terminal shows.
+// Every block of at least two whole rows that the shift would spare repainting, each as long as
+// the shift holds, and the block of rows where the shift makes the most cells right; `rows` is how
+// many rows the terminal shows. Which of them is the cheapest is for the encoder to find out.
 std::vector<RowShift> FindRowShifts(const CellPage& shown, const CellPage& next, int rows);
 
 // A copy of `shown` as the terminal has it after the shift; the opened row keeps what it had, as
