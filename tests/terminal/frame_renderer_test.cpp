@@ -307,6 +307,24 @@ TEST_P(FrameRendererTest, AListThatScrollsByARowScrollsTheRegion) {
   }
 }
 
+// Beside the box a menu stays where it is, so no whole row moves: the block is scrolled all the
+// same, and the cells beside it that the scroll moved are put back.
+TEST_P(FrameRendererTest, AListBesideWhatStaysScrollsTheRegionToo) {
+  Use({.scrollRegion = true});
+  video_.cursorHidden = true;
+  const auto drawMenu = [this] {
+    for (int row = 5; row <= 20; ++row) Put(3, row, std::string(1, static_cast<char>('a' + row)) + "menu", 0x70);
+  };
+  DrawList(page_, 0, 20);
+  drawMenu();
+  Frame();
+  DrawList(page_, 1, 20);
+  drawMenu();
+  const std::string bytes = Frame();
+  EXPECT_EQ(terminal_.RegionScrolls(), 1) << bytes.size() << " bytes";
+  ExpectTerminalShowsPage();
+}
+
 TEST_P(FrameRendererTest, NoScrollWhereNothingMoved) {
   Use({.scrollRegion = true});
   video_.cursorHidden = true;
