@@ -13,7 +13,7 @@ constexpr double kIdealRatioGoal = 1.02;
 std::vector<Figure> FrameShapeRows() {
   std::vector<Figure> rows;
   for (const std::string& name : FrameShapeNames()) {
-    rows.push_back({"bytes: " + name, "", "within 1.02x of the ideal, not above ncurses", "-"});
+    rows.push_back({"bytes: " + name, "", "within 1.02x of the ideal, no frame above ncurses", "-"});
   }
   return rows;
 }
@@ -31,7 +31,8 @@ void MeasureFrameShapeRows(std::vector<Figure>& rows) {
       continue;
     }
     rows[i].measured += Printed("; ncurses %zu B", *shape.ncurses);
-    rows[i].verdict = idealMet && shape.bytes <= *shape.ncurses ? "met" : "MISSED";
+    if (shape.framesAboveNcurses > 0) rows[i].measured += Printed(", %d frames above it", shape.framesAboveNcurses);
+    rows[i].verdict = idealMet && shape.framesAboveNcurses == 0 ? "met" : "MISSED";
   }
 }
 

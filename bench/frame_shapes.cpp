@@ -43,7 +43,7 @@ std::vector<Script> Scripts() {
 
 // ncurses draws the screen before the key and then each frame of the answer, and marks the end of
 // each refresh; what comes between the marks is what it sent for that frame.
-std::size_t NcursesBytes(const std::filesystem::path& dir, const std::vector<const dos::CellPage*>& pages) {
+std::vector<std::size_t> NcursesFrameBytes(const std::filesystem::path& dir, const std::vector<const dos::CellPage*>& pages) {
   const std::filesystem::path file = dir / "frames.bin";
   {
     std::ofstream out(file, std::ios::binary);
@@ -57,14 +57,14 @@ std::size_t NcursesBytes(const std::filesystem::path& dir, const std::vector<con
   const PtyProgram replay({std::string(kNcursesReplay), file.string()}, dir,
                           {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "LANG=C.UTF-8"});
   const std::string output = replay.Await(kNcursesFrameEnd, std::chrono::milliseconds(200)).bytes;
-  std::size_t bytes = 0;
+  std::vector<std::size_t> bytes;
   std::size_t start = output.find(kNcursesFrameEnd);  // the first screen, and ncurses' own start
   for (std::size_t frame = 1; frame < pages.size(); ++frame) {
     if (start == std::string::npos) throw std::runtime_error("ncurses drew fewer frames than it was given");
     start += kNcursesFrameEnd.size();
     const std::size_t end = output.find(kNcursesFrameEnd, start);
     if (end == std::string::npos) throw std::runtime_error("ncurses drew fewer frames than it was given");
-    bytes += end - start;
+    bytes.push_back(end - start);
     start = end;
   }
   return bytes;
@@ -97,7 +97,13 @@ FrameShape Measure(const std::filesystem::path& dir, const Script& script) {
     shape.ideal += bytes;
     pages.push_back(shown);
   }
-  if (!kNcursesReplay.empty()) shape.ncurses = NcursesBytes(dir, pages);
+  if (kNcursesReplay.empty()) return shape;
+  const std::vector<std::size_t> ncurses = NcursesFrameBytes(dir, pages);
+  shape.ncurses = 0;
+  for (std::size_t i = 0; i < ncurses.size(); ++i) {
+    *shape.ncurses += ncurses[i];
+    if (log.frameBytes[log.stepFrame[step] + i] > ncurses[i]) ++shape.framesAboveNcurses;
+  }
   return shape;
 }
 

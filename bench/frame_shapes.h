@@ -14,6 +14,7 @@ struct FrameShape {
   std::size_t bytes = 0;               // the renderer's, every frame of the answer to the key
   std::size_t ideal = 0;               // the ideal encoder's for the same frames
   std::optional<std::size_t> ncurses;  // none where the benchmark was built without ncurses
+  int framesAboveNcurses = 0;          // frames of which the renderer sent more than ncurses
 };
 
 // The shapes' names, in the order MeasureFrameShapes gives them.

@@ -105,8 +105,8 @@ std::size_t IdealEncoder::MoveBytes(Position to) const {
 
 dos::Pen IdealEncoder::PenAt(const dos::CellPage& from, const dos::CellPage& to, int opened, Position at,
                              dos::ColourMode mode) const {
-  return dos::PenForCell(to, at.column, at.row, mode, pen_,
-                         [&](int column) { return Sent(from, to, opened, column, at.row); });
+  return dos::PenForCell(to, at.column, at.row, dos::kScreenRows, mode, pen_,
+                         [&](int column, int row) { return Sent(from, to, opened, column, row); });
 }
 
 // The bytes of one cell written where the cursor is, its colours included; the cursor moves on.

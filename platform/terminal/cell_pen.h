@@ -1,6 +1,6 @@
 // The pen a cell of the page is drawn with: its own colours, or for a cell that shows its
 // background alone, whichever pen with that background spares the most: the terminal's, or the
-// one of the glyph that follows in the same run of cells sent.
+// one of the next glyph sent.
 #pragma once
 
 #include <optional>
@@ -11,18 +11,18 @@
 
 namespace dos {
 
-// `sent(column)`: whether the cell at that column of the row goes out in this frame.
+// `sent(column, row)`: whether that cell goes out in this frame; `rows`, how many rows do.
 template <typename Sent>
-Pen PenForCell(const CellPage& cells, int column, int row, ColourMode mode, const std::optional<Pen>& current,
+Pen PenForCell(const CellPage& cells, int column, int row, int rows, ColourMode mode, const std::optional<Pen>& current,
                Sent sent) {
   const Cell cell = cells[static_cast<std::size_t>(CellIndex(column, row))];
   if (!ShowsOnlyBackground(CellChar(cell))) return PenFor(CellAttr(cell), mode);
   const Pen kept = PenForBlank(CellAttr(cell), mode, current, std::nullopt);
   if (kept == current) return kept;
-  for (int next = column + 1; next <= kScreenColumns; ++next) {
-    const Cell glyph = cells[static_cast<std::size_t>(CellIndex(next, row))];
-    if (ShowsOnlyBackground(CellChar(glyph))) continue;
-    if (!sent(next)) break;
+  // The next glyph sent, on this row or a later one.
+  for (int index = CellIndex(column, row) + 1; index < rows * kScreenColumns; ++index) {
+    const Cell glyph = cells[static_cast<std::size_t>(index)];
+    if (ShowsOnlyBackground(CellChar(glyph)) || !sent(index % kScreenColumns + 1, index / kScreenColumns + 1)) continue;
     return PenForBlank(CellAttr(cell), mode, current, PenFor(CellAttr(glyph), mode));
   }
   return kept;

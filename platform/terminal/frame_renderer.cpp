@@ -177,8 +177,8 @@ void FrameRenderer::Reach(std::string& out, const CellPage& cells, Position targ
 }
 
 Pen FrameRenderer::PenAt(const CellPage& cells, Position at, ColourMode mode, const std::optional<Pen>& current) const {
-  return PenForCell(cells, at.column, at.row, mode, current,
-                    [&](int column) { return Stale(cells, {column, at.row}); });
+  return PenForCell(cells, at.column, at.row, options_.rows, mode, current,
+                    [&](int column, int row) { return Stale(cells, {column, row}); });
 }
 
 void FrameRenderer::AppendCell(std::string& out, std::optional<Pen>& pen, const CellPage& cells, Position at,

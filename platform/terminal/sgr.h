@@ -26,9 +26,9 @@ struct ColourMode {
 Pen PenFor(std::uint8_t attribute, ColourMode mode);
 
 // The pen for a cell that shows its background alone, where any foreground and bold will do: the
-// terminal's pen when its background serves; else the pen of the glyph that follows the blanks
-// when its background serves, so that one SGR does for both; else the terminal's pen with the
-// background changed.
+// terminal's pen when its background serves; else the pen of the next glyph sent when its
+// background serves, so that one SGR does for both; else the terminal's pen with the background
+// changed.
 Pen PenForBlank(std::uint8_t attribute, ColourMode mode, const std::optional<Pen>& current,
                 const std::optional<Pen>& next);
 
