@@ -19,11 +19,13 @@ Pen PenForCell(const CellPage& cells, int column, int row, int rows, ColourMode 
   if (!ShowsOnlyBackground(CellChar(cell))) return PenFor(CellAttr(cell), mode);
   const Pen kept = PenForBlank(CellAttr(cell), mode, current, std::nullopt);
   if (kept == current) return kept;
-  // The next glyph sent, on this row or a later one.
+  // The next glyph sent, on this row or a later one; a blank sent before it in other colours
+  // makes a change of its own, and what comes after that is its concern.
   for (int index = CellIndex(column, row) + 1; index < rows * kScreenColumns; ++index) {
     const Cell glyph = cells[static_cast<std::size_t>(index)];
-    if (ShowsOnlyBackground(CellChar(glyph)) || !sent(index % kScreenColumns + 1, index / kScreenColumns + 1)) continue;
-    return PenForBlank(CellAttr(cell), mode, current, PenFor(CellAttr(glyph), mode));
+    if (!sent(index % kScreenColumns + 1, index / kScreenColumns + 1)) continue;
+    if (!ShowsOnlyBackground(CellChar(glyph))) return PenForBlank(CellAttr(cell), mode, current, PenFor(CellAttr(glyph), mode));
+    if (PenForBlank(CellAttr(glyph), mode, kept, std::nullopt) != kept) break;
   }
   return kept;
 }
