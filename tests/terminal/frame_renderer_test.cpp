@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -335,6 +337,67 @@ TEST_P(FrameRendererTest, NoScrollWhereNothingMoved) {
   EXPECT_EQ(bytes.find('r'), std::string::npos);
   EXPECT_EQ(terminal_.RegionScrolls(), 0);
   ExpectTerminalShowsPage();
+}
+
+// Frames as the program makes them, at random: cells changed here and there, runs of blanks,
+// boxes of text whose rows move up or down by one beside what stays, the cursor shown or not;
+// after each frame the terminal must show the page, on every kind of terminal.
+TEST_P(FrameRendererTest, RandomFramesAreShownExactly) {
+  struct Kind {
+    const char* name;
+    dos::RenderOptions options;
+  };
+  const Kind kinds[] = {
+      {"xterm", {.scrollRegion = true}},
+      {"no scroll region", {}},
+      {"Linux console", {.utf8 = false, .linuxConsole = true, .scrollRegion = true}},
+      {"24 rows", {.rows = 24, .scrollRegion = true}},
+  };
+  constexpr std::uint8_t kCodes[] = {' ', ' ', ' ', 0x00, 0xFF, 'a', 'Z', '7', 0xB0, 0xB1, 0xC4, 0xBA, 0x10};
+  std::mt19937 random(20);
+  const auto pick = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+  const auto anyCell = [&] {
+    return MakeCell(kCodes[static_cast<std::size_t>(pick(0, std::size(kCodes) - 1))], static_cast<std::uint8_t>(pick(0, 255)));
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    Use(kind.options);
+    for (dos::Cell& cell : page_) cell = anyCell();
+    for (int frame = 0; frame < 300; ++frame) {
+      const int top = pick(1, 20);
+      const int bottom = pick(top + 1, 25);
+      const int left = pick(1, 60);
+      const int right = pick(left, 80);
+      const auto at = [](int column, int row) -> std::size_t { return static_cast<std::size_t>(dos::CellIndex(column, row)); };
+      switch (pick(0, 3)) {
+        case 0:  // a list moves up a row in its box
+          for (int row = top; row < bottom; ++row) {
+            for (int column = left; column <= right; ++column) page_[at(column, row)] = page_[at(column, row + 1)];
+          }
+          for (int column = left; column <= right; ++column) page_[at(column, bottom)] = anyCell();
+          break;
+        case 1:  // or down
+          for (int row = bottom; row > top; --row) {
+            for (int column = left; column <= right; ++column) page_[at(column, row)] = page_[at(column, row - 1)];
+          }
+          for (int column = left; column <= right; ++column) page_[at(column, top)] = anyCell();
+          break;
+        case 2:  // a run of blanks in one colour
+          for (int column = left; column <= right; ++column) page_[at(column, top)] = MakeCell(' ', static_cast<std::uint8_t>(right));
+          break;
+        default:  // cells here and there
+          for (int n = pick(1, 40); n > 0; --n) page_[at(pick(1, 80), pick(1, 25))] = anyCell();
+      }
+      video_.cursorHidden = pick(0, 3) != 0;
+      video_.cursorColumn = pick(1, 80);
+      video_.cursorRow = pick(1, 25);
+      video_.blinkOff = pick(0, 50) != 0;
+      Frame();
+      ExpectTerminalShowsPage();
+      if (HasFailure()) return;
+    }
+    EXPECT_EQ(terminal_.RegionScrolls() > 0, kind.options.scrollRegion);
+  }
 }
 
 TEST_P(FrameRendererTest, SwitchingBlinkRepaintsEverything) {

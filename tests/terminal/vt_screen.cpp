@@ -90,6 +90,7 @@ void Screen::Sequence(std::string_view parameters, char final) {
     if (top < bottom) {
       top_ = top;
       bottom_ = bottom;
+      regionSet_ = !parameters.empty();
     }
     row_ = 1;
     column_ = 1;
@@ -166,7 +167,7 @@ void Screen::LineFeed() {
 }
 
 void Screen::ScrollRegion(int by) {
-  ++(top_ == 1 && bottom_ == rows_ ? scrolls_ : regionScrolls_);
+  ++(regionSet_ ? regionScrolls_ : scrolls_);
   const auto row = [this](int r) { return cells_.begin() + (r - 1) * columns_; };
   const int lines = std::min(std::abs(by), bottom_ - top_ + 1);
   if (by > 0) {

@@ -31,7 +31,7 @@ class Screen {
   int CursorColumn() const { return column_; }
   int CursorRow() const { return row_; }
   bool CursorVisible() const { return cursorVisible_; }
-  // Scrolls of the whole screen, and of a region of it.
+  // Scrolls of the whole screen, and of a region that DECSTBM set (the whole screen, perhaps).
   int Scrolls() const { return scrolls_; }
   int RegionScrolls() const { return regionScrolls_; }
   const std::vector<std::string>& Errors() const { return errors_; }
@@ -55,6 +55,7 @@ class Screen {
   dos::Pen pen_ = kDefaultPen;
   int top_ = 1;  // the margins
   int bottom_;
+  bool regionSet_ = false;
   int scrolls_ = 0;
   int regionScrolls_ = 0;
   std::vector<std::string> errors_;
