@@ -14,6 +14,7 @@
 #include "bench/aircraft_rewrite.h"
 #include "bench/figure_table.h"
 #include "bench/frame_figures.h"
+#include "bench/frame_shape_rows.h"
 #include "bench/idle_cpu.h"
 #include "bench/listing_figures.h"
 #include "bench/peak_memory.h"
@@ -207,6 +208,7 @@ int main() {
         Row("bytes: list scroll, pilot picker past row 15", "-"), Row("bytes: dissolve, About box close", "-"),
         Row("bytes: unchanged frame", "0 B")},
        MeasureFrames);
+  Fill(table, bench::FrameShapeRows(), bench::MeasureFrameShapeRows);
   Fill(table,
        {Row("key to frame: Enter to the About box drawn", "< 2 ms"),
         Row("key to frame: highlight move, main menu", "< 2 ms"), Row("wake-ups per second while the menu waits", "0"),
