@@ -77,8 +77,10 @@ Shape ShapeOf(char** argv, int argc) {
       shape.lowerCase = true;
     } else if (word == "bare") {
       shape.briefings = false;
+    } else if (word == "large") {
+      shape.large = true;
     } else {
-      throw std::invalid_argument("unknown word " + word + ": lower and bare are known");
+      throw std::invalid_argument("unknown word " + word + ": lower, bare and large are known");
     }
   }
   return shape;

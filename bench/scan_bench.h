@@ -1,9 +1,10 @@
 // What the two scan benchmarks share: a scratch game directory of the shape asked for made
 // current, the program started in it on the headless console, the real scan and a minimal reader
 // timed in alternating rounds, the median of the rounds, and the command line
-//   PROGRAM [SCANS PER ROUND] [ROUNDS] [FILES] [lower] [bare]
-// where lower gives every file a lower-case name, as files copied from DOS media have, and bare
-// leaves the missions without briefings.
+//   PROGRAM [SCANS PER ROUND] [ROUNDS] [FILES] [lower] [bare] [large]
+// where lower gives every file a lower-case name, as files copied from DOS media have, bare
+// leaves the missions without briefings, and large makes each mission about 10 MB long with the
+// player's object the last.
 #pragma once
 
 #include <filesystem>
@@ -21,6 +22,7 @@ struct Shape {
   int files = 200;  // pilot files, or mission files
   bool lowerCase = false;
   bool briefings = true;  // missions only: each with its briefing file
+  bool large = false;     // missions only: each of about 10 MB, the player line at its end
 };
 
 // A scan lists at most this many files, whatever the directory holds.

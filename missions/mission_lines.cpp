@@ -1,7 +1,9 @@
 #include "missions/mission_lines.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "platform/files/byte_words.h"
 #include "platform/files/dos_files.h"
 #include "ui/text.h"
 
@@ -9,17 +11,38 @@ namespace {
 
 char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// Where keyword starts in line from `from` on, compared letter by letter in capitals with no
-// upper-case copy: the scan asks this of every line of every mission. npos when nowhere.
+bool MatchesAt(std::string_view line, std::size_t at, std::string_view keyword) {
+  for (std::size_t k = 0; k < keyword.size(); ++k) {
+    if (UpperChar(line[at + k]) != keyword[k]) return false;
+  }
+  return true;
+}
+
+// Where keyword starts in line from `from` on, in any letter case, with no upper-case copy: the
+// scan and the rewrites ask this of every line of every mission. The places its first letter
+// stands in either case are found a word at a time, and only there is the rest compared.
+// npos when nowhere.
 std::size_t FindKeyword(std::string_view line, std::string_view keyword, std::size_t from = 0) {
   if (keyword.empty() || keyword.size() > line.size()) return std::string::npos;
-  const char first = keyword.front();
-  const char firstLower = static_cast<char>(first >= 'A' && first <= 'Z' ? first - 'A' + 'a' : first);
-  for (std::size_t i = from; i + keyword.size() <= line.size(); ++i) {
-    if (line[i] != first && line[i] != firstLower) continue;
-    std::size_t k = 1;
-    while (k < keyword.size() && UpperChar(line[i + k]) == keyword[k]) ++k;
-    if (k == keyword.size()) return i;
+  const std::size_t last = line.size() - keyword.size();  // the last place it could start
+  if (line.size() < dos::kWordBytes) {
+    for (std::size_t i = from; i <= last; ++i) {
+      if (MatchesAt(line, i, keyword)) return i;
+    }
+    return std::string::npos;
+  }
+  // Bit 5 set on both sides: a letter matches in both cases, anything else maybe once more,
+  // which the comparison then rules out.
+  const char first = static_cast<char>(keyword.front() | 0x20);
+  for (std::size_t i = from; i <= last; i += dos::kWordBytes) {
+    // The last word ends with the line and so may begin among bytes already looked at.
+    const std::size_t word = std::min(i, line.size() - dos::kWordBytes);
+    for (std::uint64_t marks = dos::MarkBytes(dos::LowerLetters(dos::LoadWord(line.data() + word)), first);
+         marks != 0; marks = dos::DropFirstMark(marks)) {
+      const std::size_t at = word + dos::FirstMarked(marks);
+      if (at > last) return std::string::npos;
+      if (at >= i && MatchesAt(line, at, keyword)) return at;
+    }
   }
   return std::string::npos;
 }

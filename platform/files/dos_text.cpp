@@ -1,10 +1,11 @@
 // Text files: lines in and out, read ahead in large chunks.
 #include <algorithm>
-#include <cstring>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "platform/files/byte_words.h"
 #include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/host_fs.h"
@@ -21,24 +22,16 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr bool IsLineStop(char c) { return c == '\n' || c == '\r' || c == kEndOfFile; }
 
 // Where the line in text ends: a CR, an LF or Ctrl-Z. Lines are read by the thousand, and most
-// are short: the first characters are looked at one by one, and a line longer than that is
-// looked through a stretch at a time with memchr, which the C library does many bytes at once.
+// are short, too short for memchr's start to pay and three of them: a word at a time.
 std::size_t LineStop(std::string_view text) {
-  constexpr std::size_t kShortLine = 64;
-  constexpr std::size_t kStretch = 128;
-  const std::size_t near = std::min(kShortLine, text.size());
-  for (std::size_t i = 0; i < near; ++i) {
-    if (IsLineStop(text[i])) return i;
+  std::size_t i = 0;
+  for (; i + kWordBytes <= text.size(); i += kWordBytes) {
+    const std::uint64_t word = LoadWord(text.data() + i);
+    const std::uint64_t stops = MarkBytes(word, '\r') | MarkBytes(word, '\n') | MarkBytes(word, kEndOfFile);
+    if (stops != 0) return i + FirstMarked(stops);
   }
-  for (std::size_t from = near; from < text.size(); from += kStretch) {
-    const std::size_t length = std::min(kStretch, text.size() - from);
-    const char* begin = text.data() + from;
-    const char* stop = nullptr;
-    for (const char c : {'\n', '\r', kEndOfFile}) {
-      const void* found = std::memchr(begin, c, stop == nullptr ? length : static_cast<std::size_t>(stop - begin));
-      if (found != nullptr) stop = static_cast<const char*>(found);
-    }
-    if (stop != nullptr) return from + static_cast<std::size_t>(stop - begin);
+  for (; i < text.size(); ++i) {
+    if (IsLineStop(text[i])) return i;
   }
   return std::string_view::npos;
 }
