@@ -26,8 +26,8 @@ constexpr std::int64_t kSecondNs = 1'000'000'000;
 constexpr std::size_t kMaxListings = 16;
 
 // A listing read within an operation is kept for later ones too when its directory had settled:
-// the operation and the kept copy share it, and what the operation records goes to a copy of its
-// own, the kept one being dropped by then.
+// the operation and the kept listings share it. What the operation records goes to it once every
+// kept listing is dropped, as each record of a change drops them.
 using SharedListing = std::shared_ptr<DirListing>;
 
 struct Kept {
@@ -56,25 +56,11 @@ Operation& CurrentOperation() {
   return operation;
 }
 
-OperationListing* OperationEntryOf(const std::string& hostDir) {
+DirListing* OperationListingOf(const std::string& hostDir) {
   for (OperationListing& kept : CurrentOperation().listings) {
-    if (kept.hostDir == hostDir) return &kept;
+    if (kept.hostDir == hostDir) return kept.listing.get();
   }
   return nullptr;
-}
-
-DirListing* OperationListingOf(const std::string& hostDir) {
-  const OperationListing* entry = OperationEntryOf(hostDir);
-  return entry == nullptr ? nullptr : entry->listing.get();
-}
-
-// The operation's listing of the directory to record a change in, its own and no other's.
-DirListing* ChangedListingOf(const std::string& hostDir) {
-  if (CurrentOperation().depth == 0) return nullptr;
-  OperationListing* entry = OperationEntryOf(hostDir);
-  if (entry == nullptr) return nullptr;
-  if (entry->listing.use_count() > 1) entry->listing = std::make_shared<DirListing>(*entry->listing);
-  return entry->listing.get();
 }
 
 // The present of a test's clock of whole seconds, while a test has one.
@@ -210,7 +196,7 @@ void NoteNameMade(const std::string& hostPath, HostKind kind) {
   const auto [dir, name] = DirAndName(hostPath);
   // The stamps of the listings kept outside the operation no longer stand for the directory.
   KeptListings().clear();
-  DirListing* listing = ChangedListingOf(dir);
+  DirListing* listing = CurrentOperation().depth > 0 ? OperationListingOf(dir) : nullptr;
   if (CurrentOperation().depth == 0) ForgetListings();
   if (listing == nullptr) return;
   ListedName made = Listed({name, kind});
@@ -225,7 +211,7 @@ void NoteNameGone(const std::string& hostPath) {
   const std::string& dir = split.first;
   const std::string& name = split.second;
   KeptListings().clear();
-  DirListing* listing = ChangedListingOf(dir);
+  DirListing* listing = CurrentOperation().depth > 0 ? OperationListingOf(dir) : nullptr;
   if (CurrentOperation().depth == 0) ForgetListings();
   if (listing == nullptr) return;
   std::erase_if(listing->names, [&](const ListedName& n) { return n.host == name; });
