@@ -48,6 +48,12 @@ void CheckedFile::ReadWholeLine(std::string& line) {
   if (!Skipped()) Settle(file_.ReadWholeLine(line), file_.Name());
 }
 
+std::string_view CheckedFile::ReadLineView(std::string& spill) {
+  std::string_view line;
+  if (!Skipped()) Settle(file_.ReadLineView(line, spill), file_.Name());
+  return line;
+}
+
 void CheckedFile::ReadRest(std::string& rest) {
   if (!Skipped()) Settle(file_.ReadRest(rest), file_.Name());
 }

@@ -55,6 +55,8 @@ class CheckedFile {
   void WriteBlock(const void* data, std::size_t count);
   void ReadLine(std::string& line);
   void ReadWholeLine(std::string& line);
+  // As File::ReadLineView; an empty line once the operation has failed.
+  [[nodiscard]] std::string_view ReadLineView(std::string& spill);
   void ReadRest(std::string& rest);
   void WriteLine(std::string_view line);
   [[nodiscard]] bool AtEnd();

@@ -57,14 +57,38 @@ bool File::AtEnd() {
   return next < 0 || next == kEndOfFile;
 }
 
-int File::ReadLine(std::string& line) { return ReadText(line, kMaxLineLength); }
+int File::ReadLine(std::string& line) { return ReadTextInto(line, kMaxLineLength); }
 
-int File::ReadWholeLine(std::string& line) { return ReadText(line, std::string::npos); }
+int File::ReadWholeLine(std::string& line) { return ReadTextInto(line, std::string::npos); }
 
-int File::ReadText(std::string& line, std::size_t limit) {
+int File::ReadLineView(std::string_view& line, std::string& spill) { return ReadText(line, spill, kMaxLineLength); }
+
+int File::ReadTextInto(std::string& line, std::size_t limit) {
+  std::string_view view;
+  const int error = ReadText(view, line, limit);
+  if (error == kOk && view.data() != line.data()) line.assign(view);
+  return error;
+}
+
+int File::ReadText(std::string_view& line, std::string& spill, std::size_t limit) {
   if (!IsOpen()) return kInvalidHandle;
   if (const int error = TakeFault(FileOp::ReadLine, name_); error != kOk) return error;
-  line.clear();
+  // Nearly every line lies whole in the read-ahead, its end with it: a CR last there leaves open
+  // whether an LF follows, which only the next read can tell.
+  if (readPos_ < readSize_) {
+    const std::string_view rest(readBuffer_.get() + readPos_, readSize_ - readPos_);
+    const std::size_t stop = LineStop(rest);
+    if (stop != std::string_view::npos && (rest[stop] != '\r' || stop + 1 < rest.size())) {
+      line = rest.substr(0, std::min(stop, limit));
+      readPos_ += stop;
+      // Ctrl-Z stays unread, so the file ends there for every later read too.
+      if (rest[stop] != kEndOfFile) ++readPos_;
+      if (rest[stop] == '\r' && rest[stop + 1] == '\n') ++readPos_;
+      return kOk;
+    }
+  }
+  spill.clear();
+  line = spill;
   for (;;) {
     int next = -1;
     if (const int error = Peek(next); error != kOk) return error;
@@ -72,14 +96,14 @@ int File::ReadText(std::string& line, std::size_t limit) {
     const std::string_view rest = std::string_view(readBuffer_.get(), readSize_).substr(readPos_);
     const std::size_t stop = LineStop(rest);
     // What does not fit is skipped up to the line end.
-    if (line.size() < limit) line.append(rest.substr(0, std::min(stop, limit - line.size())));
+    if (spill.size() < limit) spill.append(rest.substr(0, std::min(stop, limit - spill.size())));
+    line = spill;
     if (stop == std::string_view::npos) {
       readPos_ = readSize_;
       continue;
     }
     readPos_ += stop;
     const char end = readBuffer_[readPos_];
-    // Ctrl-Z stays unread, so the file ends there for every later read too.
     if (end == kEndOfFile) return kOk;
     ++readPos_;
     if (end == '\r') {
