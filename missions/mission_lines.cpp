@@ -30,11 +30,11 @@ bool IsControllerAt(std::string_view line, std::size_t at) {
   return rest == "128" || rest == "$80";
 }
 
-// The byte's marks where a word holds the keyword's first letter in either case: bit 5 set on
-// both sides, a letter matches in both cases and anything else maybe once more, which the
-// comparison after it rules out.
-std::uint64_t FirstLetterMarks(std::uint64_t word, char first) {
-  return dos::MarkBytes(dos::LowerLetters(word), static_cast<char>(first | 0x20));
+// The places where a word, its letters in lower case, holds a keyword's first letter in either
+// case: bit 5 set on both sides, a letter matches in both cases and anything else maybe once
+// more, which the comparison after it rules out.
+constexpr std::uint64_t FirstLetterMarks(std::uint64_t lower, char first) {
+  return dos::MarkBytes(lower, static_cast<char>(first | 0x20));
 }
 
 // Calls visit with each place of line from `from` and before `end` that marks finds in its word,
@@ -63,10 +63,10 @@ void VisitMarked(std::string_view line, std::size_t from, std::size_t end, Marks
 // Where keyword starts in line from `from` on, in any letter case; npos when nowhere.
 std::size_t FindKeyword(std::string_view line, std::string_view keyword, std::size_t from = 0) {
   if (keyword.empty() || keyword.size() > line.size()) return std::string::npos;
+  const std::size_t end = line.size() - keyword.size() + 1;
   std::size_t found = std::string::npos;
   VisitMarked(
-      line, from, line.size() - keyword.size() + 1,
-      [first = keyword.front()](std::uint64_t word) { return FirstLetterMarks(word, first); },
+      line, from, end, [first = keyword[0]](std::uint64_t word) { return FirstLetterMarks(dos::LowerLetters(word), first); },
       [&](std::size_t at) {
         if (!MatchesAt(line, at, keyword)) return false;
         found = at;
@@ -84,7 +84,7 @@ bool HasKeyword(std::string_view line, std::string_view keyword) {
 bool IsPlayerLine(std::string_view line) {
   bool player = false;
   VisitMarked(
-      line, 0, line.size(), [](std::uint64_t word) { return FirstLetterMarks(word, kController.front()); },
+      line, 0, line.size(), [](std::uint64_t word) { return FirstLetterMarks(dos::LowerLetters(word), kController[0]); },
       [&](std::size_t at) { return player = IsControllerAt(line, at); });
   return player;
 }
@@ -96,9 +96,15 @@ PlayerSearchLine KindForPlayerSearch(std::string_view line) {
   bool player = false;
   VisitMarked(
       line, 0, line.size(),
-      [](std::uint64_t word) { return FirstLetterMarks(word, kController.front()) | FirstLetterMarks(word, kType.front()); },
+      [](std::uint64_t word) {
+        const std::uint64_t lower = dos::LowerLetters(word);
+        return FirstLetterMarks(lower, kController[0]) | FirstLetterMarks(lower, kType[0]);
+      },
       [&](std::size_t at) {
-        if (!type) type = MatchesAt(line, at, kType);
+        if ((line[at] | 0x20) == (kType[0] | 0x20)) {
+          type = type || MatchesAt(line, at, kType);
+          return false;
+        }
         return player = IsControllerAt(line, at);
       });
   if (player) return PlayerSearchLine::Player;

@@ -1,6 +1,7 @@
 // Text looked through eight bytes at a time, in one machine word: the line ends of a file read
 // and the keywords of its lines are searched in every byte of every mission, and most lines are
-// too short for memchr's start to pay. Each byte is looked at once, in a few word operations.
+// too short for memchr's start to pay. Each byte is looked at once, in a few word operations
+// that mark the places worth a closer look.
 #pragma once
 
 #include <bit>
@@ -20,13 +21,18 @@ inline constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
   return word;
 }
 
-// The top bit of each byte of word that equals c, and no other bit. Exact for every byte (no
-// borrow runs from one byte into the next), so the marks may be read in either byte order.
+inline constexpr std::uint64_t kOnes = 0x0101010101010101;
+inline constexpr std::uint64_t kHighs = 0x8080808080808080;
+
+// The top bit of each byte of word below n (n at most 128), and maybe of a few bytes besides,
+// which a borrow from a byte marked reaches: the places to look at, every one a caller compares.
+[[nodiscard]] constexpr std::uint64_t MarkBytesBelow(std::uint64_t word, unsigned char n) {
+  return (word - kOnes * n) & ~word & kHighs;
+}
+
+// Likewise of each byte that equals c.
 [[nodiscard]] constexpr std::uint64_t MarkBytes(std::uint64_t word, char c) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7f;
-  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
-  return ~(((x & kLow7) + kLow7) | x | kLow7);
+  return MarkBytesBelow(word ^ (kOnes * static_cast<unsigned char>(c)), 1);
 }
 
 // Each byte's bit 5 set: an ASCII letter in lower case, whichever case it had.

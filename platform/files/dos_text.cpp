@@ -22,13 +22,15 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr bool IsLineStop(char c) { return c == '\n' || c == '\r' || c == kEndOfFile; }
 
 // Where the line in text ends: a CR, an LF or Ctrl-Z. Lines are read by the thousand, and most
-// are short, too short for memchr's start to pay and three of them: a word at a time.
+// are short, too short for memchr's start to pay and three of them: a word at a time, where the
+// bytes below 27 are the only candidates.
 std::size_t LineStop(std::string_view text) {
   std::size_t i = 0;
   for (; i + kWordBytes <= text.size(); i += kWordBytes) {
-    const std::uint64_t word = LoadWord(text.data() + i);
-    const std::uint64_t stops = MarkBytes(word, '\r') | MarkBytes(word, '\n') | MarkBytes(word, kEndOfFile);
-    if (stops != 0) return i + FirstMarked(stops);
+    for (std::uint64_t marks = MarkBytesBelow(LoadWord(text.data() + i), kEndOfFile + 1); marks != 0;
+         marks = DropFirstMark(marks)) {
+      if (const std::size_t at = i + FirstMarked(marks); IsLineStop(text[at])) return at;
+    }
   }
   for (; i < text.size(); ++i) {
     if (IsLineStop(text[i])) return i;
