@@ -4,10 +4,10 @@
 
 namespace dos {
 
-void CheckedFile::Settle(int error, std::string_view dosName) {
+void CheckedFile::Report(int error, std::string_view dosName) {
   if (keeper_ != nullptr) {
     keeper_->Keep(error, dosName);
-  } else if (error != kOk) {
+  } else {
     FatalIoError(error, std::string(dosName));
   }
 }
