@@ -44,7 +44,7 @@ inline constexpr std::uint64_t kHighs = 0x8080808080808080;
   return static_cast<std::size_t>(bit) / 8;
 }
 
-// The mark that ends the search and is then dropped: its word's first mark.
+// The marks without their first, for the next place to look at.
 [[nodiscard]] constexpr std::uint64_t DropFirstMark(std::uint64_t marks) {
   if constexpr (std::endian::native == std::endian::little) return marks & (marks - 1);
   return marks & ~(std::uint64_t{1} << (63 - std::countl_zero(marks)));
