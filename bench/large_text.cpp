@@ -3,8 +3,10 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench/aircraft_rewrite.h"
 #include "bench/large_mission.h"

@@ -4,11 +4,11 @@
 // that mark the places worth a closer look.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <string_view>
 
 namespace dos {
 
@@ -16,9 +16,9 @@ inline constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
 
 // The eight bytes from p as a word in the machine's byte order, which FirstMarked knows.
 [[nodiscard]] inline std::uint64_t LoadWord(const char* p) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, p, kWordBytes);
-  return word;
+  std::array<char, kWordBytes> bytes{};
+  std::copy_n(p, kWordBytes, bytes.begin());
+  return std::bit_cast<std::uint64_t>(bytes);
 }
 
 inline constexpr std::uint64_t kOnes = 0x0101010101010101;
