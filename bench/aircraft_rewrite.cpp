@@ -97,8 +97,8 @@ double TimeChange(dos::HeadlessConsole& console, const std::string& original, co
 // nothing. Both draw and close the same picker, so the difference is the rewrite and its report
 // box, without the scan or the list that a whole run around it would add to both sides. The
 // backup that the first change of the run makes stays out of the median.
-RewriteFigures MeasureAircraftRewrite(int lines, int rounds) {
-  const support::ScratchDir game(support::ScratchDir::Enter::Yes, "bench");
+RewriteFigures MeasureAircraftRewrite(int lines, int rounds, const std::filesystem::path& where) {
+  const support::ScratchDir game(support::ScratchDir::Enter::Yes, "bench", where);
   const std::string original = support::DosText(support::MissionLines({.lines = lines, .playerCode = "F16"}));
   dos::HeadlessConsole console;
   support::StartProgram(console);

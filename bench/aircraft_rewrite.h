@@ -2,6 +2,8 @@
 // plain buffered copy of the same file.
 #pragma once
 
+#include <filesystem>
+
 namespace bench {
 
 struct RewriteFigures {
@@ -9,7 +11,8 @@ struct RewriteFigures {
   double copyUs;
 };
 
-// Of a mission of lines lines; throws when a change does not write the mission file as it should.
-RewriteFigures MeasureAircraftRewrite(int lines, int rounds);
+// Of a mission of lines lines, in a directory made in where (the system's temporary directory
+// when empty); throws when a change does not write the mission file as it should.
+RewriteFigures MeasureAircraftRewrite(int lines, int rounds, const std::filesystem::path& where = {});
 
 }  // namespace bench

@@ -17,6 +17,7 @@
 #include "bench/frame_shape_rows.h"
 #include "bench/idle_cpu.h"
 #include "bench/listing_figures.h"
+#include "bench/large_text.h"
 #include "bench/peak_memory.h"
 #include "bench/program_paths.h"
 #include "bench/rounds.h"
@@ -33,7 +34,7 @@ using bench::Printed;
 constexpr std::size_t kFirstFrameGoal = 3 * 1024;
 constexpr std::size_t kHighlightMoveGoal = 200;
 constexpr double kIdleCpuGoal = 0.01;
-constexpr double kScanRatioGoal = 2.0;
+constexpr double kScanRatioGoal = 1.5;
 constexpr long kResidentGoalKb = 8 * 1024;
 constexpr double kRewriteRatioGoal = 2.0;
 constexpr double kKeyToFrameGoalMs = 2;
@@ -166,7 +167,7 @@ void MeasureScanShapes(std::vector<Figure>& rows) {
 
 std::vector<Figure> ScanShapeRows() {
   std::vector<Figure> rows;
-  for (const ScanShape& shape : ScanShapes()) rows.push_back(Row(ShapeName(shape), "within 2x"));
+  for (const ScanShape& shape : ScanShapes()) rows.push_back(Row(ShapeName(shape), "within 1.5x"));
   return rows;
 }
 
@@ -219,15 +220,16 @@ int main() {
   Fill(table, {Row("CPU while the menu waits 5 s in tmux", "< 1% of the wall time")}, MeasureIdleCpu);
   Fill(table,
        {Row("ScanPilots, 200 pilot files", "-"), Row("minimal reader, the same bytes", "-"),
-        Row("ScanPilots / minimal reader", "within 2x")},
+        Row("ScanPilots / minimal reader", "within 1.5x")},
        MeasurePilotScan);
   Fill(table,
        {Row("ScanMissions, 200 missions and briefings", "-"), Row("minimal reader, the same bytes", "-"),
-        Row("ScanMissions / minimal reader", "within 2x")},
+        Row("ScanMissions / minimal reader", "within 1.5x")},
        MeasureMissionScan);
   Fill(table, ScanShapeRows(), MeasureScanShapes);
   Fill(table, bench::ListingRows(), bench::MeasureListing);
   Fill(table, RewriteRows(), MeasureRewrites);
+  Fill(table, bench::LargeTextRows(), bench::MeasureLargeText);
   Fill(table, {Row("peak memory (VmHWM), short session in tmux", "< 8 MB")}, MeasureMemory);
   bench::PrintTable(table);
   return 0;

@@ -4,7 +4,7 @@
 // is one, up to the end of the description, with the scan's early stops and plain keyword finds.
 // The scan runs on the headless console, so what it draws costs only the copy into the shown
 // frame.
-//   vazizir-bench-mission-scan [SCANS PER ROUND] [ROUNDS] [MISSION FILES] [lower] [bare] [changing]
+//   vazizir-bench-mission-scan [SCANS PER ROUND] [ROUNDS] [MISSION FILES] [lower] [bare] [changing] [large]
 #include <dirent.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/large_mission.h"
 #include "bench/scan_bench.h"
 #include "catalogue/entry_list.h"
 #include "missions/mission_scan.h"
@@ -27,11 +28,17 @@ namespace {
 
 constexpr int kMissionLines = 294;  // 36 objects of 8 lines each, after a header of 6
 constexpr int kPlayerObject = 33;   // one of the last
+constexpr int kObjectLines = 8;
+constexpr int kHeaderLines = 6;
 constexpr int kBriefingBodyLines = 60;
 
 std::string MissionName(int i) { return "MIS" + std::to_string(10000 + i).substr(1) + ".M"; }
 
-std::vector<std::string> MissionLines(int i) {
+std::vector<std::string> MissionLines(int i, bool large) {
+  if (large) {
+    return support::MissionLines({.lines = bench::kLargeMissionLines, .playerCode = "F16",
+                                  .playerObject = (bench::kLargeMissionLines - kHeaderLines) / kObjectLines, .number = i});
+  }
   return support::MissionLines({.lines = kMissionLines, .playerCode = "F16", .playerObject = kPlayerObject, .number = i});
 }
 
@@ -47,7 +54,7 @@ std::vector<std::string> BriefingLines(int i) {
 
 void WriteMissions(const std::filesystem::path& dir, const scan_bench::Shape& shape) {
   for (int i = 0; i < shape.files; ++i) {
-    support::WriteBytes(dir / MissionName(i), support::DosText(MissionLines(i)));
+    support::WriteBytes(dir / MissionName(i), support::DosText(MissionLines(i, shape.large)));
     if (shape.briefings) support::WriteBytes(dir / (MissionName(i) + "T"), support::DosText(BriefingLines(i)));
   }
 }
@@ -103,7 +110,7 @@ scan_bench::Setup SetupFor(const scan_bench::Shape& shape) {
 
 // The figures per file are those of the files the scan lists.
 void Print(const scan_bench::Figures& figures, const scan_bench::Shape& shape, int scans, int rounds) {
-  const std::vector<std::string> sample = MissionLines(0);
+  const std::vector<std::string> sample = MissionLines(0, shape.large);
   const auto player = std::ranges::find(sample, "  CONTROLLER 128") - sample.begin() + 1;
   const int listed = std::min(shape.files, scan_bench::kMostListed);
   std::printf("%d of %d mission files%s listed, of %zu lines (the player line is line %td), ", listed, shape.files,

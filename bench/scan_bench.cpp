@@ -97,8 +97,10 @@ Shape ShapeOf(char** argv, int argc) {
       shape.briefings = false;
     } else if (word == "changing") {
       shape.changing = true;
+    } else if (word == "large") {
+      shape.large = true;
     } else {
-      throw std::invalid_argument("unknown word " + word + ": lower, bare and changing are known");
+      throw std::invalid_argument("unknown word " + word + ": lower, bare, changing and large are known");
     }
   }
   return shape;

@@ -1,11 +1,12 @@
 // What the two scan benchmarks share: a scratch game directory of the shape asked for made
 // current, the program started in it on the headless console, the real scan and a minimal reader
 // timed in alternating rounds, the median of the rounds, and the command line
-//   PROGRAM [SCANS PER ROUND] [ROUNDS] [FILES] [lower] [bare] [changing]
+//   PROGRAM [SCANS PER ROUND] [ROUNDS] [FILES] [lower] [bare] [changing] [large]
 // where lower gives every file a lower-case name, as files copied from DOS media have, bare
-// leaves the missions without briefings, and changing times the real scan while another program
+// leaves the missions without briefings, changing times the real scan while another program
 // makes and erases a file in the directory every 10 ms, beside the same scan in the quiet
-// directory (which then takes the minimal reader's place).
+// directory (which then takes the minimal reader's place), and large makes each mission about
+// 10 MB long with the player's object the last.
 #pragma once
 
 #include <filesystem>
@@ -24,6 +25,7 @@ struct Shape {
   bool lowerCase = false;
   bool briefings = true;  // missions only: each with its briefing file
   bool changing = false;
+  bool large = false;     // missions only: each of about 10 MB, the player line at its end
 };
 
 // A scan lists at most this many files, whatever the directory holds.

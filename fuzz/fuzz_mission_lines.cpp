@@ -1,5 +1,7 @@
 // The mission script's line rules on any line, against the models: keywords found whatever the
-// letter case, bare keywords, player lines, and the type text, which stays within 80 characters.
+// letter case and where the type keyword stands, bare keywords, player lines, what the scan's
+// search for the player's aircraft makes of a line, and the type text, which stays within 80
+// characters.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,6 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(IsPlayerLine(line) == (fuzz::ModelHasKeyword(line, "CONTROLLER 128") ||
                                      fuzz::ModelHasKeyword(line, "CONTROLLER $80")),
               "IsPlayerLine differs from the model", line);
+  const bool player = IsPlayerLine(line);
+  const PlayerSearchLine expected = player                                  ? PlayerSearchLine::Player
+                                    : fuzz::ModelHasKeyword(line, "TYPE") ? PlayerSearchLine::Type
+                                                                          : PlayerSearchLine::Other;
+  fuzz::Check(KindForPlayerSearch(line) == expected, "KindForPlayerSearch differs from the model", line);
+  fuzz::Check(TypeKeywordAt(line) == fuzz::ModelUpper(line).find("TYPE"), "TypeKeywordAt differs from the model", line);
 
   const std::string type = TypeText(line);
   fuzz::Check(type.size() <= 80, "TypeText longer than 80", line);

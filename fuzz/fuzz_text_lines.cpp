@@ -1,10 +1,12 @@
 // DOS text files read line by line the way every reader of the program does it: while not at
 // the end, read a line. The lines must be exactly those the documented rules give, also across
-// the boundary of the file layer's 64 KiB read-ahead, and the loop must end. Read again whole,
-// as the rewrites copy a file, the lines and the rest after the text must be the model's too.
+// the boundary of the file layer's 64 KiB read-ahead, and the loop must end. Read again as views
+// of the read-ahead, and whole, as the rewrites copy a file, the lines and the rest after the
+// text must be the model's too.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
@@ -66,6 +68,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "line " + std::to_string(first + 1) + " of " + std::to_string(lines.size()) + " (expected " +
                   std::to_string(expected.size()) + "): " + (first < lines.size() ? lines[first] : "(none)") +
                   " expected " + (first < expected.size() ? expected[first] : "(none)"));
+
+  // Read again as views of the read-ahead, as the scan reads a mission up to its player line.
+  fuzz::Check(file.OpenToRead("TEXT.TXT") == dos::kOk, "the text file does not open for views");
+  std::vector<std::string> viewed;
+  std::string spill;
+  while (!file.AtEnd() && viewed.size() <= text.size()) {
+    std::string_view line;
+    fuzz::Check(file.ReadLineView(line, spill) == dos::kOk, "a line of a readable file does not read as a view");
+    viewed.emplace_back(line);
+  }
+  fuzz::Check(file.Close() == dos::kOk, "the text file does not close after the views");
+  fuzz::Check(viewed == expected, "the lines read as views differ from the model");
 
   // Read again as the rewrites copy a file: whole lines, then the rest after the text.
   fuzz::Check(file.OpenToRead("TEXT.TXT") == dos::kOk, "the text file does not open again");

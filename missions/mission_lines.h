@@ -8,6 +8,10 @@
 [[nodiscard]] bool HasKeyword(std::string_view line, std::string_view keyword);
 // "CONTROLLER 128" or "CONTROLLER $80": the object before it is the player's.
 [[nodiscard]] bool IsPlayerLine(std::string_view line);
+// What a line is to the search of the player's aircraft: a player line, else one that has
+// "TYPE" in it, else neither.
+enum class PlayerSearchLine { Other, Type, Player };
+[[nodiscard]] PlayerSearchLine KindForPlayerSearch(std::string_view line);
 // A line that is the keyword alone, letter case and surrounding spaces aside.
 [[nodiscard]] bool IsBareKeyword(std::string_view line, std::string_view keyword);
 // Where "TYPE" starts in the line, in any letter case; npos when it is not there.

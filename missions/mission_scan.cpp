@@ -23,14 +23,19 @@ constexpr std::size_t kShownAircraft = 8;
 // lines of a mission belong to other objects.
 std::string PlayerType(dos::CheckedFile& file) {
   std::string typeLine;
-  std::string line;  // kept across the lines, so a long file costs no allocation a line
+  std::string spill;  // kept across the lines, so a long file costs no allocation a line
   std::string player = "?";
   while (player == "?" && !file.AtEnd()) {
-    file.ReadLine(line);
-    if (IsPlayerLine(line)) {
-      if (!typeLine.empty()) player = TypeText(typeLine);
-    } else if (HasKeyword(line, "TYPE")) {
-      typeLine = line;
+    const std::string_view line = file.ReadLineView(spill);
+    switch (KindForPlayerSearch(line)) {
+      case PlayerSearchLine::Player:
+        if (!typeLine.empty()) player = TypeText(typeLine);
+        break;
+      case PlayerSearchLine::Type:
+        typeLine = line;
+        break;
+      case PlayerSearchLine::Other:
+        break;
     }
   }
   return player;

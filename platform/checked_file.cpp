@@ -4,10 +4,10 @@
 
 namespace dos {
 
-void CheckedFile::Settle(int error, std::string_view dosName) {
+void CheckedFile::Report(int error, std::string_view dosName) {
   if (keeper_ != nullptr) {
     keeper_->Keep(error, dosName);
-  } else if (error != kOk) {
+  } else {
     FatalIoError(error, std::string(dosName));
   }
 }
@@ -46,6 +46,12 @@ void CheckedFile::ReadLine(std::string& line) {
 
 void CheckedFile::ReadWholeLine(std::string& line) {
   if (!Skipped()) Settle(file_.ReadWholeLine(line), file_.Name());
+}
+
+std::string_view CheckedFile::ReadLineView(std::string& spill) {
+  std::string_view line;
+  if (!Skipped()) Settle(file_.ReadLineView(line, spill), file_.Name());
+  return line;
 }
 
 void CheckedFile::ReadRest(std::string& rest) {

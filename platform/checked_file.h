@@ -55,6 +55,8 @@ class CheckedFile {
   void WriteBlock(const void* data, std::size_t count);
   void ReadLine(std::string& line);
   void ReadWholeLine(std::string& line);
+  // As File::ReadLineView; an empty line once the operation has failed.
+  [[nodiscard]] std::string_view ReadLineView(std::string& spill);
   void ReadRest(std::string& rest);
   void WriteLine(std::string_view line);
   [[nodiscard]] bool AtEnd();
@@ -70,8 +72,12 @@ class CheckedFile {
   FirstFailure* keeper_ = nullptr;
 
   [[nodiscard]] bool Skipped() const { return keeper_ != nullptr && keeper_->Failed(); }
-  // The outcome of a step on the file named dosName.
-  void Settle(int error, std::string_view dosName);
+  // The outcome of a step on the file named dosName; here to be inlined, as the lines of a file
+  // are read and written by the thousand and nearly every step succeeds.
+  void Settle(int error, std::string_view dosName) {
+    if (error != kOk) Report(error, dosName);
+  }
+  void Report(int error, std::string_view dosName);
 };
 
 }  // namespace dos

@@ -33,12 +33,12 @@ InDirectory::~InDirectory() {
   fs::current_path(before_, ignored);
 }
 
-ScratchDir::ScratchDir(Enter enter, std::string_view label) {
+ScratchDir::ScratchDir(Enter enter, std::string_view label, const fs::path& parent) {
   // A name nobody has taken: create_directory makes it only where nothing is, as mkdtemp does,
   // and that on every host.
   std::random_device seed;
   std::mt19937_64 random(seed());
-  const fs::path temp = fs::temp_directory_path();
+  const fs::path temp = parent.empty() ? fs::temp_directory_path() : parent;
   for (int attempt = 0;; ++attempt) {
     const fs::path candidate = temp / ("vazizir-" + std::string(label) + "-" + std::to_string(random() % 1'000'000'000));
     std::error_code error;

@@ -28,8 +28,9 @@ class ScratchDir {
  public:
   enum class Enter { Yes, No };
 
-  // The label tells one user's directories from another's when they are left behind.
-  explicit ScratchDir(Enter enter = Enter::Yes, std::string_view label = "test");
+  // The label tells one user's directories from another's when they are left behind. It is made
+  // in parent, or in the system's temporary directory when parent is empty.
+  explicit ScratchDir(Enter enter = Enter::Yes, std::string_view label = "test", const std::filesystem::path& parent = {});
   ~ScratchDir();
   ScratchDir(const ScratchDir&) = delete;
   ScratchDir& operator=(const ScratchDir&) = delete;

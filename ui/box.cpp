@@ -1,5 +1,7 @@
 #include "ui/box.h"
 
+#include <numeric>
+#include <utility>
 #include <vector>
 
 #include "platform/console.h"
@@ -112,6 +114,26 @@ void DrawBox(Box& box) {
   for (int column = box.X - 1; column <= box.X + box.Width + 2; ++column) ShadowCell(column, row + 1);
 }
 
+// The cells still to come back, in a ring: a draw that falls on one already back takes the next
+// one after it that is not. Each cell back links to the one after it, and a lookup shortens the
+// links it followed, so that a large box's last cells cost no walk past all the others.
+class CellsToCome {
+ public:
+  explicit CellsToCome(int n) : next_(static_cast<std::size_t>(n)) { std::iota(next_.begin(), next_.end(), 0); }
+  // The cell a draw of j takes, marked as back; one must be left.
+  [[nodiscard]] int Take(int j) {
+    int taken = j;
+    while (At(taken) != taken) taken = At(taken);
+    while (At(j) != taken) j = std::exchange(At(j), taken);
+    At(taken) = (taken + 1) % static_cast<int>(next_.size());
+    return taken;
+  }
+
+ private:
+  std::vector<int> next_;  // itself for a cell to come, else a cell after it
+  int& At(int i) { return next_[static_cast<std::size_t>(i)]; }
+};
+
 // Every cell of the area comes back exactly once, in the generator's order; shade characters
 // come back as the desktop, since the box may have been drawn over an older box's shadow.
 void RestoreArea(const Box& box, bool paced) {
@@ -123,12 +145,9 @@ void RestoreArea(const Box& box, bool paced) {
   }
   const int n = static_cast<int>(cells.size());
   const int pauseEvery = std::max(n / kPacedSteps, 1);
-  std::vector<bool> restored(cells.size(), false);
+  CellsToCome toCome(n);
   for (int i = 1; i <= n; ++i) {
-    int j = dos::Random(n);
-    while (restored[static_cast<std::size_t>(j)]) j = (j + 1) % n;
-    restored[static_cast<std::size_t>(j)] = true;
-    const auto [column, row] = cells[static_cast<std::size_t>(j)];
+    const auto [column, row] = cells[static_cast<std::size_t>(toCome.Take(dos::Random(n)))];
     if (OnScreen(column, row)) {
       const dos::Cell saved = box.Saved[static_cast<std::size_t>(dos::CellIndex(column, row))];
       const std::uint8_t c = dos::CellChar(saved);

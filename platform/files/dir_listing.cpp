@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -24,9 +25,14 @@ constexpr std::int64_t kSecondNs = 1'000'000'000;
 // Enough for the game directory, its drives and the folders of a developer's tree.
 constexpr std::size_t kMaxListings = 16;
 
+// A listing read within an operation is kept for later ones too when its directory had settled:
+// the operation and the kept listings share it. What the operation records goes to it once every
+// kept listing is dropped, as each record of a change drops them.
+using SharedListing = std::shared_ptr<DirListing>;
+
 struct Kept {
   HostDirStamp stamp;
-  DirListing listing;
+  SharedListing listing;
 };
 
 std::vector<Kept>& KeptListings() {
@@ -38,7 +44,7 @@ std::vector<Kept>& KeptListings() {
 // a listing handed out stays where it is while others are added.
 struct OperationListing {
   std::string hostDir;
-  DirListing listing;
+  SharedListing listing;
 };
 struct Operation {
   int depth = 0;
@@ -52,7 +58,7 @@ Operation& CurrentOperation() {
 
 DirListing* OperationListingOf(const std::string& hostDir) {
   for (OperationListing& kept : CurrentOperation().listings) {
-    if (kept.hostDir == hostDir) return &kept.listing;
+    if (kept.hostDir == hostDir) return kept.listing.get();
   }
   return nullptr;
 }
@@ -131,7 +137,7 @@ const DirListing* KeptListing(const std::string& hostDir) {
   HostDirStamp stamp;
   if (StampDirectory(hostDir, stamp) != kOk) return nullptr;
   const Kept* kept = KeptFor(stamp);
-  return kept == nullptr ? nullptr : &kept->listing;
+  return kept == nullptr ? nullptr : kept->listing.get();
 }
 
 int ListDirectory(const std::string& hostDir, const DirListing*& listing) {
@@ -143,11 +149,8 @@ int ListDirectory(const std::string& hostDir, const DirListing*& listing) {
   HostDirStamp stamp;
   if (const int error = StampDirectory(hostDir, stamp); error != kOk) return error;
   if (const Kept* same = KeptFor(stamp)) {
-    listing = &same->listing;
-    if (operation.depth > 0) {
-      operation.listings.push_back({hostDir, same->listing});
-      listing = &operation.listings.back().listing;
-    }
+    listing = same->listing.get();
+    if (operation.depth > 0) operation.listings.push_back({hostDir, same->listing});
     return kOk;
   }
   std::vector<Kept>& kept = KeptListings();
@@ -156,21 +159,18 @@ int ListDirectory(const std::string& hostDir, const DirListing*& listing) {
   // Another state of the same directory is stale now.
   std::erase_if(kept, [&](const Kept& k) { return k.stamp.device == stamp.device && k.stamp.inode == stamp.inode; });
   if (kept.size() >= kMaxListings) kept.erase(kept.begin());
+  const SharedListing read = std::make_shared<DirListing>(MakeListing(std::move(hostNames)));
+  listing = read.get();
+  const bool settled = SettledWhenRead(stamp);
+  if (settled) kept.push_back({stamp, read});
   // Within an operation, the reading is the operation's, settled or not.
   if (operation.depth > 0) {
-    operation.listings.push_back({hostDir, MakeListing(std::move(hostNames))});
-    listing = &operation.listings.back().listing;
-    return kOk;
+    operation.listings.push_back({hostDir, read});
+  } else if (!settled) {
+    // A listing that cannot be trusted later is still the answer to this call.
+    static SharedListing unsettled;
+    unsettled = read;
   }
-  // A listing that cannot be trusted later is still the answer to this call.
-  static DirListing unsettled;
-  if (!SettledWhenRead(stamp)) {
-    unsettled = MakeListing(std::move(hostNames));
-    listing = &unsettled;
-    return kOk;
-  }
-  kept.push_back({stamp, MakeListing(std::move(hostNames))});
-  listing = &kept.back().listing;
   return kOk;
 }
 
@@ -200,9 +200,9 @@ ListingScope::~ListingScope() {
 
 void NoteNameMade(const std::string& hostPath, HostKind kind) {
   const auto [dir, name] = DirAndName(hostPath);
-  DirListing* listing = CurrentOperation().depth > 0 ? OperationListingOf(dir) : nullptr;
   // The stamps of the listings kept outside the operation no longer stand for the directory.
   KeptListings().clear();
+  DirListing* listing = CurrentOperation().depth > 0 ? OperationListingOf(dir) : nullptr;
   if (CurrentOperation().depth == 0) ForgetListings();
   if (listing == nullptr) return;
   ListedName made = Listed({name, kind});
@@ -216,8 +216,8 @@ void NoteNameGone(const std::string& hostPath) {
   const auto split = DirAndName(hostPath);
   const std::string& dir = split.first;
   const std::string& name = split.second;
-  DirListing* listing = CurrentOperation().depth > 0 ? OperationListingOf(dir) : nullptr;
   KeptListings().clear();
+  DirListing* listing = CurrentOperation().depth > 0 ? OperationListingOf(dir) : nullptr;
   if (CurrentOperation().depth == 0) ForgetListings();
   if (listing == nullptr) return;
   // Found as a lookup finds it, so that a restore of thousands of files in a directory of

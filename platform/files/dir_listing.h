@@ -48,7 +48,9 @@ void ForgetListings();
 // once and answers all its own lookups from that reading, however the directory's times move
 // meanwhile, as another program may move them every few milliseconds; what the operation itself
 // makes or erases it records there (NoteNameMade, NoteNameGone). Outside an operation a listing
-// is kept only while its directory's stamp says it still stands. Operations may nest.
+// is kept only while its directory's stamp says it still stands, and so is one that an
+// operation read of a directory that had settled, for the operations after it. Operations may
+// nest.
 class ListingScope {
  public:
   ListingScope();

@@ -59,6 +59,9 @@ class File {
   [[nodiscard]] int ReadLine(std::string& line);
   // The same line whole, however long: for a copy that must not lose a byte of it.
   [[nodiscard]] int ReadWholeLine(std::string& line);
+  // The line ReadLine gives, without a copy where it lies whole in the read-ahead: a view of it
+  // there, good until the next operation on the file, or else of spill, where it was gathered.
+  [[nodiscard]] int ReadLineView(std::string_view& line, std::string& spill);
   // Everything not read yet, to the end of the file: after the last line, what follows the
   // character 26 that ended the text, that character included ("" when there is none).
   [[nodiscard]] int ReadRest(std::string& rest);
@@ -103,7 +106,9 @@ class File {
     if (readPos_ < readSize_) next = static_cast<unsigned char>(readBuffer_[readPos_]);
     return kOk;
   }
-  [[nodiscard]] int ReadText(std::string& line, std::size_t limit);
+  // A line of at most limit characters, in view or in spill as ReadLineView gives it.
+  [[nodiscard]] int ReadText(std::string_view& line, std::string& spill, std::size_t limit);
+  [[nodiscard]] int ReadTextInto(std::string& line, std::size_t limit);
   [[nodiscard]] int DropReadAhead();
   [[nodiscard]] int Flush();
   [[nodiscard]] int NoteWritten();

@@ -1,10 +1,11 @@
 // Text files: lines in and out, read ahead in large chunks.
 #include <algorithm>
-#include <cstring>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "platform/files/byte_words.h"
 #include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/host_fs.h"
@@ -21,24 +22,18 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr bool IsLineStop(char c) { return c == '\n' || c == '\r' || c == kEndOfFile; }
 
 // Where the line in text ends: a CR, an LF or Ctrl-Z. Lines are read by the thousand, and most
-// are short: the first characters are looked at one by one, and a line longer than that is
-// looked through a stretch at a time with memchr, which the C library does many bytes at once.
+// are short, too short for memchr's start to pay and three of them: a word at a time, where the
+// bytes below 27 are the only candidates.
 std::size_t LineStop(std::string_view text) {
-  constexpr std::size_t kShortLine = 64;
-  constexpr std::size_t kStretch = 128;
-  const std::size_t near = std::min(kShortLine, text.size());
-  for (std::size_t i = 0; i < near; ++i) {
-    if (IsLineStop(text[i])) return i;
-  }
-  for (std::size_t from = near; from < text.size(); from += kStretch) {
-    const std::size_t length = std::min(kStretch, text.size() - from);
-    const char* begin = text.data() + from;
-    const char* stop = nullptr;
-    for (const char c : {'\n', '\r', kEndOfFile}) {
-      const void* found = std::memchr(begin, c, stop == nullptr ? length : static_cast<std::size_t>(stop - begin));
-      if (found != nullptr) stop = static_cast<const char*>(found);
+  std::size_t i = 0;
+  for (; i + kWordBytes <= text.size(); i += kWordBytes) {
+    for (std::uint64_t marks = MarkBytesBelow(LoadWord(text.data() + i), kEndOfFile + 1); marks != 0;
+         marks = DropFirstMark(marks)) {
+      if (const std::size_t at = i + FirstMarked(marks); IsLineStop(text[at])) return at;
     }
-    if (stop != nullptr) return from + static_cast<std::size_t>(stop - begin);
+  }
+  for (; i < text.size(); ++i) {
+    if (IsLineStop(text[i])) return i;
   }
   return std::string_view::npos;
 }
@@ -64,14 +59,38 @@ bool File::AtEnd() {
   return next < 0 || next == kEndOfFile;
 }
 
-int File::ReadLine(std::string& line) { return ReadText(line, kMaxLineLength); }
+int File::ReadLine(std::string& line) { return ReadTextInto(line, kMaxLineLength); }
 
-int File::ReadWholeLine(std::string& line) { return ReadText(line, std::string::npos); }
+int File::ReadWholeLine(std::string& line) { return ReadTextInto(line, std::string::npos); }
 
-int File::ReadText(std::string& line, std::size_t limit) {
+int File::ReadLineView(std::string_view& line, std::string& spill) { return ReadText(line, spill, kMaxLineLength); }
+
+int File::ReadTextInto(std::string& line, std::size_t limit) {
+  std::string_view view;
+  const int error = ReadText(view, line, limit);
+  if (error == kOk && view.data() != line.data()) line.assign(view);
+  return error;
+}
+
+int File::ReadText(std::string_view& line, std::string& spill, std::size_t limit) {
   if (!IsOpen()) return kInvalidHandle;
   if (const int error = TakeFault(FileOp::ReadLine, name_); error != kOk) return error;
-  line.clear();
+  // Nearly every line lies whole in the read-ahead, its end with it: a CR last there leaves open
+  // whether an LF follows, which only the next read can tell.
+  if (readPos_ < readSize_) {
+    const std::string_view rest(readBuffer_.get() + readPos_, readSize_ - readPos_);
+    const std::size_t stop = LineStop(rest);
+    if (stop != std::string_view::npos && (rest[stop] != '\r' || stop + 1 < rest.size())) {
+      line = rest.substr(0, std::min(stop, limit));
+      readPos_ += stop;
+      // Ctrl-Z stays unread, so the file ends there for every later read too.
+      if (rest[stop] != kEndOfFile) ++readPos_;
+      if (rest[stop] == '\r' && rest[stop + 1] == '\n') ++readPos_;
+      return kOk;
+    }
+  }
+  spill.clear();
+  line = spill;
   for (;;) {
     int next = -1;
     if (const int error = Peek(next); error != kOk) return error;
@@ -79,14 +98,14 @@ int File::ReadText(std::string& line, std::size_t limit) {
     const std::string_view rest = std::string_view(readBuffer_.get(), readSize_).substr(readPos_);
     const std::size_t stop = LineStop(rest);
     // What does not fit is skipped up to the line end.
-    if (line.size() < limit) line.append(rest.substr(0, std::min(stop, limit - line.size())));
+    if (spill.size() < limit) spill.append(rest.substr(0, std::min(stop, limit - spill.size())));
+    line = spill;
     if (stop == std::string_view::npos) {
       readPos_ = readSize_;
       continue;
     }
     readPos_ += stop;
     const char end = readBuffer_[readPos_];
-    // Ctrl-Z stays unread, so the file ends there for every later read too.
     if (end == kEndOfFile) return kOk;
     ++readPos_;
     if (end == '\r') {

@@ -186,6 +186,37 @@ TEST_F(ListingTest, AnOperationReadsADirectoryOnceWhileAnotherProgramChangesIt) 
   EXPECT_TRUE(Opens("new.m"));
 }
 
+// The reading that an operation made of a directory that had settled serves the operations
+// after it while the directory stands; a name an operation makes shows in its own listing, and
+// the next operation reads the directory again.
+TEST_F(ListingTest, ASettledDirectoryReadInAnOperationServesTheNextOnes) {
+  for (int i = 0; i < 5; ++i) scratch().Write("m" + std::to_string(i) + ".m", "");
+  dos::UseCoarseListingClock(dos::HostNowNs() + 10 * kSecondNs);
+  std::vector<dos::HostCallNote> calls;
+  dos::NoteHostCallsIn(&calls);
+  for (int i = 0; i < 3; ++i) {
+    const dos::ListingScope operation;
+    EXPECT_TRUE(Opens("M1.M"));
+    EXPECT_FALSE(Opens("M1.MT"));
+  }
+  const int readByThree = ListingsRead(calls);
+  {
+    const dos::ListingScope operation;
+    dos::File made;
+    ASSERT_EQ(made.Create("NEW.M"), dos::kOk);
+    ASSERT_EQ(made.Close(), dos::kOk);
+    EXPECT_TRUE(Opens("new.m"));
+  }
+  {
+    const dos::ListingScope operation;
+    EXPECT_TRUE(Opens("new.m"));
+    EXPECT_EQ(Search("*.M").size(), 6u);
+  }
+  dos::NoteHostCallsIn(nullptr);
+  EXPECT_EQ(readByThree, 1);
+  EXPECT_EQ(ListingsRead(calls), 2);
+}
+
 // Two folders made in one tick have the same times: each is still listed as itself, as the
 // developer directories C:\VORSK\KYR and C:\VORSK\KYR\SOURCE are, made by one mkdir.
 TEST_F(ListingTest, FoldersOfOneTickAreEachTheirOwn) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files/dos_files.h"
@@ -15,20 +16,38 @@ using Lines = std::vector<std::string>;
 
 class TextIoTest : public ScratchDirTest {
  protected:
-  // Every line of the file, read as the program reads a text file: until AtEnd.
+  // Every line of the file, read as the program reads a text file: until AtEnd. The lines read
+  // as views of the read-ahead must be the same.
   Lines ReadAllLines(const std::string& hostName, std::string_view contents) {
     scratch().Write(hostName, contents);
+    const Lines copied = ReadEveryLine(hostName, contents.size(), [](dos::File& file, std::string& line) {
+      return file.ReadLine(line);
+    });
+    std::string spill;
+    const Lines viewed = ReadEveryLine(hostName, contents.size(), [&spill](dos::File& file, std::string& line) {
+      std::string_view view;
+      const int error = file.ReadLineView(view, spill);
+      line = view;
+      return error;
+    });
+    EXPECT_EQ(viewed, copied);
+    return copied;
+  }
+
+ private:
+  template <typename Read>
+  Lines ReadEveryLine(const std::string& hostName, std::size_t most, Read read) {
     dos::File file;
     EXPECT_EQ(file.OpenToRead(hostName), dos::kOk);
     Lines lines;
-    while (!file.AtEnd() && lines.size() <= contents.size()) {
+    while (!file.AtEnd() && lines.size() <= most) {
       std::string line;
-      EXPECT_EQ(file.ReadLine(line), dos::kOk);
+      EXPECT_EQ(read(file, line), dos::kOk);
       lines.push_back(line);
     }
     // At the end there is nothing more, for good.
     std::string after = "unchanged";
-    EXPECT_EQ(file.ReadLine(after), dos::kOk);
+    EXPECT_EQ(read(file, after), dos::kOk);
     EXPECT_EQ(after, "");
     EXPECT_TRUE(file.AtEnd());
     EXPECT_EQ(file.Close(), dos::kOk);
@@ -61,6 +80,12 @@ TEST_F(TextIoTest, SplitsLinesAsDosDoes) {
       {"300 characters, CR in the skipped part", x300 + "\rB", {std::string(255, 'x'), "B"}},
       {"255 characters", y255 + "\nB", {y255, "B"}},
       {"binary bytes", std::string("\0\x01\xff\t\r\n\x80", 7), {std::string("\0\x01\xff\t", 4), "\x80"}},
+      // The line ends are looked for eight bytes at a time: lines of a word and about one, and
+      // the control characters beside the three that end a line.
+      {"lines of 7, 8 and 9", "1234567\r\n12345678\r\n123456789\n", {"1234567", "12345678", "123456789"}},
+      {"the end in a second word", "abcdefghijklmn\rop", {"abcdefghijklmn", "op"}},
+      {"control characters", "a\x19\x1b\x0b\x0c\tb\x7f\xaa\x9a\x8d" "c\r\n", {"a\x19\x1b\x0b\x0c\tb\x7f\xaa\x9a\x8d" "c"}},
+      {"Ctrl-Z in a second word", "abcdefghij\x1aklm\r\n", {"abcdefghij"}},
   };
   for (const TextRow& row : rows) {
     SCOPED_TRACE(row.label);
