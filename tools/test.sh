@@ -3,10 +3,14 @@
 # system's compiler plainly and under AddressSanitizer with UndefinedBehaviorSanitizer, and with
 # clang and LLVM's libc++ as macOS builds it; then every fuzz target briefly; then the Windows
 # executables and their tests, cross-built and run under Wine, and the executables built once
-# more as MSVC would take them.
+# more as MSVC would take them; last the packages, made and checked as a player uses them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh" test
+# zsh, for the test of its completion; outside CI a machine without it goes without that test.
+if [ "${CI:-}" = true ]; then
+  "$root/tools/install-deps.sh" shells
+fi
 trees=(build build-asan)
 "$root/tools/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 "$root/tools/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVAZIZIR_SANITIZE=ON
@@ -37,3 +41,5 @@ for tree in "${trees[@]}"; do
   ctest --test-dir "$root/$tree" --output-on-failure -j "$("$root/tools/cores.sh")" --timeout 300
 done
 "$root/tools/test-windows.sh"
+"$root/tools/package.sh"
+"$root/tools/check-packages.sh"
