@@ -132,7 +132,7 @@ mkdir "$scratch/zip"
 unzip -q "$zip" -d "$scratch/zip"
 windows=$scratch/zip/${zip##*/}
 windows=${windows%.zip}
-for file in vazizir.exe vazizir-main.exe README.txt LICENSE.txt; do
+for file in vazizir.exe vazizir-main.exe README.txt README.md LICENSE.txt; do
   [ -f "$windows/$file" ] || fail "zip: no $file in $(ls "$windows")"
 done
 grep -q $'\r$' "$windows/README.txt" && ! grep -q $'[^\r]$' "$windows/README.txt" ||

@@ -13,12 +13,13 @@ if [ "${CI:-}" = true ]; then
 fi
 trees=(build build-asan)
 "$root/tools/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-"$root/tools/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVAZIZIR_SANITIZE=ON
+"$root/tools/build.sh" --preset asan
 
-# The second standard library: clang 16 with libc++ 16, the oldest the program builds with, its
-# own checks of bounds and preconditions on, and every call that macOS or the BSDs lack refused
-# (VAZIZIR_POSIX_ONLY). GoogleTest is built in the tree with the same library. Outside CI a
-# machine without them goes without this tree, and says so; CI must have them, and installs them.
+# The second standard library (the preset libcxx): clang 16 with libc++ 16, the oldest the
+# program builds with, its own checks of bounds and preconditions on, and every call that macOS or
+# the BSDs lack refused (VAZIZIR_POSIX_ONLY). GoogleTest is built in the tree with the same
+# library. Outside CI a machine without them goes without this tree, and says so; CI must have
+# them, and installs them.
 libcxx=yes
 if [ "${CI:-}" = true ]; then
   "$root/tools/install-deps.sh" libcxx
@@ -27,9 +28,7 @@ elif ! advice=$("$root/tools/install-deps.sh" --no-install libcxx 2>&1); then
   libcxx=no
 fi
 if [ "$libcxx" = yes ]; then
-  CC=clang-16 CXX=clang++-16 "$root/tools/build.sh" "$root/build-libcxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "-DCMAKE_CXX_FLAGS=-stdlib=libc++ -D_LIBCPP_ENABLE_ASSERTIONS=1" -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++ \
-    -DVAZIZIR_POSIX_ONLY=ON -DVAZIZIR_GTEST_SOURCE_DIR=/usr/src/googletest
+  "$root/tools/build.sh" --preset libcxx
   trees+=(build-libcxx)
 fi
 
