@@ -40,5 +40,12 @@ for tree in "${trees[@]}"; do
   ctest --test-dir "$root/$tree" --output-on-failure -j "$("$root/tools/cores.sh")" --timeout 300
 done
 "$root/tools/test-windows.sh"
-"$root/tools/package.sh"
-"$root/tools/check-packages.sh"
+
+# The packages, made and checked as a player uses them. Outside CI a machine without lintian,
+# dpkg-dev or unzip goes without them, and says so; CI must have them, and installs them.
+if [ "${CI:-}" = true ] || advice=$("$root/tools/install-deps.sh" --no-install package 2>&1); then
+  "$root/tools/package.sh"
+  "$root/tools/check-packages.sh"
+else
+  echo "== the packages skipped: $advice"
+fi
