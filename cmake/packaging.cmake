@@ -29,7 +29,8 @@ if(WIN32)
   set(CPACK_PACKAGE_FILE_NAME vazizir-${PROJECT_VERSION}-win64)
 else()
   set(CPACK_GENERATOR DEB TGZ)
-  set(CPACK_PACKAGE_FILE_NAME vazizir-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
+  string(TOLOWER ${CMAKE_SYSTEM_NAME} system)
+  set(CPACK_PACKAGE_FILE_NAME vazizir-${PROJECT_VERSION}-${system}-${CMAKE_SYSTEM_PROCESSOR})
 
   # Debian's own: the dependencies from what the executables link (dpkg-shlibdeps), the first
   # packaging of each release, and a file named by the version alone.

@@ -1,10 +1,11 @@
 #!/usr/bin/env zsh
-# The zsh completion of vazizir on a fixture folder (make_fixture.sh), loaded as compinit loads it
-# from fpath, with the words of the line in words and CURRENT. What it offers is caught where it
-# hands it to zsh: compadd (through _wanted) and _files.
+# The zsh completion of vazizir on a fixture folder (make_fixture.sh): first loaded as compinit
+# loads it from fpath, with the words of the line in words and CURRENT, and what it offers caught
+# where it hands it to zsh (compadd, through _wanted, and _files); then a few lines completed by
+# zsh's own completion system in an interactive zsh.
 #   zsh_completion_test.zsh COMPLETION_FOLDER
 emulate -L zsh
-setopt pipefail
+setopt pipefail extendedglob
 export LC_ALL=C
 here=${0:A:h}
 fpath=(${1:A} $fpath)
@@ -64,6 +65,31 @@ expect "nothing of a path given as the run" $root "" $game --restore ../VZBACKUP
 expect "the options" $root "--help --restore --version -I -h" -
 expect "an option that begins so" $root "--version" --ver
 expect "directories, by zsh's own completion of them" $root "_files -/" gam
+
+# Through zsh's own completion system as a player meets it: compinit in an interactive zsh on a
+# pseudo-terminal, the words typed and Tab, and the line as completion leaves it.
+zmodload zsh/zpty
+# expect_tab WHAT "TYPED" "THE LINE AFTER TAB"
+expect_tab() {
+  local what=$1 typed=$2 expected=$3 out= chunk
+  zpty vazizir_shell 'zsh -f -i'
+  zpty -w vazizir_shell "PS1='>'; fpath=(${(q)fpath[1]} \$fpath); autoload -Uz compinit; compinit -u -D; vazizir() {}; cd ${(q)root}; print READY"
+  zpty -w -n vazizir_shell "$typed"$'\t'
+  local -i deadline=$(( SECONDS + 30 ))
+  while [[ $out != *"$expected"* ]] && (( SECONDS < deadline )); do
+    # Without the terminal's escape sequences (the slash after a directory comes in bold).
+    zpty -r -t vazizir_shell chunk && out+=${chunk//$'\e['[0-9;?]#[a-zA-Z]} || sleep 0.1
+  done
+  zpty -d vazizir_shell
+  if [[ $out != *"$expected"* ]]; then
+    print -r -- "FAIL: $what: '$typed' and Tab: no '$expected' in: ${(V)out}"
+    (( failures++ ))
+  fi
+}
+expect_tab "compsys: the one run" "vazizir lower --restore " "vazizir lower --restore 20270103-010101"
+expect_tab "compsys: the one copy of a run" "vazizir lower --restore 20270103-010101 P" \
+  "vazizir lower --restore 20270103-010101 PLT002.P"
+expect_tab "compsys: a game directory" "vazizir low" "vazizir lower/"
 
 if (( failures )); then
   print "$failures failed"
