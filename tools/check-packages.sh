@@ -91,7 +91,9 @@ $(tmux -L "$socket" capture-pane -p -t check)"
   cmp -s "$game/PLT004.P" "$scratch/PLT004.P.before" && fail "$label: the pilot was not brought back"
 
   local runs=("$game"/VZBACKUP/*)
-  [ ${#runs[@]} = 1 ] && [ -f "${runs[0]}/PLT004.P" ] || fail "$label: no run kept with the pilot's copy: ${runs[*]}"
+  if [ ${#runs[@]} != 1 ] || [ ! -f "${runs[0]}/PLT004.P" ]; then
+    fail "$label: no run kept with the pilot's copy: ${runs[*]}"
+  fi
   local run=${runs[0]##*/}
   (cd "$workdir" && env PATH=$plain_path "$@" "$given" --restore) >"$scratch/out" 2>&1 ||
     fail "$label: --restore: $(cat "$scratch/out")"
@@ -135,8 +137,9 @@ windows=${windows%.zip}
 for file in vazizir.exe vazizir-main.exe README.txt README.md LICENSE.txt; do
   [ -f "$windows/$file" ] || fail "zip: no $file in $(ls "$windows")"
 done
-grep -q $'\r$' "$windows/README.txt" && ! grep -q $'[^\r]$' "$windows/README.txt" ||
+if ! grep -q $'\r$' "$windows/README.txt" || grep -q $'[^\r]$' "$windows/README.txt"; then
   fail "zip: README.txt has lines without CRLF"
+fi
 export WINEPREFIX=$scratch/wine-prefix WINEDEBUG=-all
 wineboot --init >/dev/null 2>&1
 cd "$windows"

@@ -50,6 +50,7 @@ _vazizir() {
       -* | /[Ii] | [Dd][Vv][Qq]) ;;
       *)
         # As the shell will expand it when the command runs.
+        # shellcheck disable=SC2088 # the tilde as typed, unexpanded in the word
         [[ $word == '~' || $word == '~/'* ]] && word=$HOME${word#\~}
         [[ -d $word ]] && dir=$word
         ;;

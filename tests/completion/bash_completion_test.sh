@@ -7,7 +7,7 @@ export LC_ALL=C
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=/dev/null
 source "$1"
-# shellcheck source=make_fixture.sh
+# shellcheck source=tests/completion/make_fixture.sh disable=SC1091 # found beside this script
 source "$here/make_fixture.sh"
 root=$(mktemp -d "${TMPDIR:-/tmp}/vazizir-completion-XXXXXX")
 trap 'rm -rf "$root"' EXIT
@@ -41,6 +41,7 @@ game=$root/game
 expect "the runs, no link to a run and no other name" "$root" "20270101-100000 20270101-100000-02" "$game" --restore ""
 expect "the runs that begin so" "$root" "20270101-100000-02" "$game" --restore 20270101-100000-
 expect "the current directory's runs" "$game" "20270101-100000 20270101-100000-02" --restore ""
+# shellcheck disable=SC2088 # the word as typed, before the shell expands it
 expect "a game directory from the home directory" "$root" "20270101-100000 20270101-100000-02" "~/game" --restore ""
 expect "the game directory among the program's words" "$root" "20270101-100000 20270101-100000-02" -I "$game" --restore ""
 expect "a backup folder in lower case" "$root" "20270103-010101" "$root/lower" --restore ""

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the completion tests: game directories under $1 whose backup folders hold what a
 # restore takes and what it refuses, and HOME there too.
 #   game/VZBACKUP       two runs, with copies, the run's record, a copy left unfinished and a
