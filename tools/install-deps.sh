@@ -2,7 +2,8 @@
 # Looks for the tools a task needs, by trying them rather than asking a package manager, installs
 # what is missing from Debian's packages where apt is there (as root, or with sudo that needs no
 # password), and otherwise says in one line what to install on this system.
-#   tools/install-deps.sh [--no-install] build   a C++ compiler, cmake 3.20 or newer, make or ninja
+#   tools/install-deps.sh [--no-install] build   a C++ compiler, cmake 3.21 or newer (the presets'),
+#                                               make or ninja
 #   tools/install-deps.sh [--no-install] test    the same, GoogleTest and tmux
 #   tools/install-deps.sh [--no-install] fuzz    cmake, make or ninja, and clang with libFuzzer
 #   tools/install-deps.sh [--no-install] windows cmake, make or ninja, MinGW-w64's -posix C++
@@ -39,7 +40,7 @@ case "$task" in
     ;;
 esac
 
-cmake_needed=3.20
+cmake_needed=3.21
 # The second configuration of tools/test.sh: the newest LLVM that Debian 12 has, whose libc++ is
 # the oldest that builds the program.
 clang16=clang++-16
