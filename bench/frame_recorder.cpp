@@ -31,25 +31,25 @@ class RecordingConsole final : public dos::HeadlessConsole {
 
  private:
   FrameLog& log_;
-  // The options of a UTF-8 terminal of 80 x 25, as in tmux.
-  dos::FrameRenderer renderer_{dos::RenderOptions{}};
+  // The options of a UTF-8 terminal of 80 x 25 that scrolls regions, as tmux is.
+  dos::FrameRenderer renderer_{dos::RenderOptions{.scrollRegion = true}};
 };
-
-std::size_t EndOfStep(const FrameLog& log, std::size_t step) {
-  return step + 1 < log.stepFrame.size() ? log.stepFrame[step + 1] : log.frameBytes.size();
-}
 
 }  // namespace
 
+std::size_t FrameLog::EndOfStep(std::size_t step) const {
+  return step + 1 < stepFrame.size() ? stepFrame[step + 1] : frameBytes.size();
+}
+
 std::size_t FrameLog::BytesAfter(std::size_t step) const {
   std::size_t bytes = 0;
-  for (std::size_t i = stepFrame.at(step); i < EndOfStep(*this, step); ++i) bytes += frameBytes[i];
+  for (std::size_t i = stepFrame.at(step); i < EndOfStep(step); ++i) bytes += frameBytes[i];
   return bytes;
 }
 
 int FrameLog::FramesWithBytesAfter(std::size_t step) const {
   int frames = 0;
-  for (std::size_t i = stepFrame.at(step); i < EndOfStep(*this, step); ++i) frames += frameBytes[i] > 0 ? 1 : 0;
+  for (std::size_t i = stepFrame.at(step); i < EndOfStep(step); ++i) frames += frameBytes[i] > 0 ? 1 : 0;
   return frames;
 }
 

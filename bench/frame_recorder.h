@@ -23,7 +23,9 @@ struct FrameLog {
   std::vector<dos::CellPage> shownAtStep;  // what the user saw when the step's keys came
   dos::CellPage lastShown{};
 
-  // The frames drawn in answer to a step: from its keys up to the next wait that takes keys.
+  // The frames drawn in answer to a step: from its keys up to the next wait that takes keys,
+  // frames stepFrame[step] up to EndOfStep(step).
+  std::size_t EndOfStep(std::size_t step) const;
   std::size_t BytesAfter(std::size_t step) const;
   int FramesWithBytesAfter(std::size_t step) const;
   const dos::CellPage& ShownAfter(std::size_t step) const;

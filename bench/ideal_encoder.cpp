@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/terminal/cell_pen.h"
 #include "platform/terminal/cp437.h"
+#include "platform/terminal/row_shift.h"
 
 namespace bench {
 
@@ -26,43 +28,55 @@ std::size_t GlyphBytes(dos::Cell cell) {
   return glyph.size();
 }
 
-// The shorter of the change from the pen and of a reset to the new one.
-std::size_t PenBytes(const std::optional<dos::Pen>& from, const dos::Pen& to) {
-  std::string change;
-  dos::AppendPenChange(change, from, to);
-  std::string reset;
-  dos::AppendPenChange(reset, std::nullopt, to);
-  return from == to ? 0 : std::min(change.size(), reset.size());
+// ESC [ top ; bottom r, CSI S or T, ESC [ r.
+std::size_t ScrollBytes(const dos::RowShift& shift) { return 4 + Digits(shift.top) + Digits(shift.bottom) + 3 + 3; }
+
+bool Sent(const dos::CellPage& from, const dos::CellPage& to, int opened, int column, int row) {
+  const auto index = static_cast<std::size_t>(dos::CellIndex(column, row));
+  return row == opened || from[index] != to[index];
 }
 
 }  // namespace
 
 std::size_t IdealEncoder::Bytes(const dos::CellPage& from, const dos::CellPage& to, bool blinkOff) {
   const dos::ColourMode mode{blinkOff, false};
+  IdealEncoder best = *this;
+  std::size_t bytes = best.Diff(from, to, 0, mode);
+  for (const dos::RowShift& shift : dos::FindRowShifts(from, to, dos::kScreenRows)) {
+    IdealEncoder trial = *this;
+    // The margins set and set back leave the cursor at the top-left corner.
+    trial.cursor_ = Position{1, 1};
+    const std::size_t scrolled = ScrollBytes(shift) + trial.Diff(dos::Shifted(from, shift), to, shift.Opened(), mode);
+    if (scrolled < bytes) {
+      best = trial;
+      bytes = scrolled;
+    }
+  }
+  *this = best;
+  return bytes;
+}
+
+std::size_t IdealEncoder::Diff(const dos::CellPage& from, const dos::CellPage& to, int opened, dos::ColourMode mode) {
   std::size_t bytes = 0;
   for (int row = 1; row <= dos::kScreenRows; ++row) {
     for (int column = 1; column <= dos::kScreenColumns; ++column) {
-      const auto index = static_cast<std::size_t>(dos::CellIndex(column, row));
-      if (from[index] == to[index]) continue;
+      if (!Sent(from, to, opened, column, row)) continue;
+      const Position at{column, row};
       // Either move the cursor here, or send again the unchanged cells between it and here.
       std::size_t bridge = SIZE_MAX;
       if (cursor_ && cursor_->row == row && cursor_->column < column) {
         IdealEncoder trial = *this;
         bridge = 0;
-        for (int gap = cursor_->column; gap < column; ++gap) {
-          bridge += trial.CellBytes(to[static_cast<std::size_t>(dos::CellIndex(gap, row))], mode);
-        }
-        bridge += PenBytes(trial.pen_, dos::PenFor(dos::CellAttr(to[index]), mode));
+        for (int gap = cursor_->column; gap < column; ++gap) bridge += trial.CellBytes(from, to, opened, {gap, row}, mode);
+        bridge += dos::PenChangeBytes(trial.pen_, trial.PenAt(from, to, opened, at, mode));
       }
-      const std::size_t move = MoveBytes({column, row}) + PenBytes(pen_, dos::PenFor(dos::CellAttr(to[index]), mode));
+      const std::size_t move = MoveBytes(at) + dos::PenChangeBytes(pen_, PenAt(from, to, opened, at, mode));
       if (bridge < move) {
-        for (int gap = cursor_->column; gap < column; ++gap) {
-          CellBytes(to[static_cast<std::size_t>(dos::CellIndex(gap, row))], mode);
-        }
+        for (int gap = cursor_->column; gap < column; ++gap) CellBytes(from, to, opened, {gap, row}, mode);
       }
       bytes += std::min(bridge, move);
-      pen_ = dos::PenFor(dos::CellAttr(to[index]), mode);
-      bytes += GlyphBytes(to[index]);
+      pen_ = PenAt(from, to, opened, at, mode);
+      bytes += GlyphBytes(to[static_cast<std::size_t>(dos::CellIndex(column, row))]);
       cursor_.reset();
       if (column < dos::kScreenColumns) cursor_ = Position{column + 1, row};
     }
@@ -89,10 +103,17 @@ std::size_t IdealEncoder::MoveBytes(Position to) const {
   return std::min(absolute, vertical + horizontal);
 }
 
+dos::Pen IdealEncoder::PenAt(const dos::CellPage& from, const dos::CellPage& to, int opened, Position at,
+                             dos::ColourMode mode) const {
+  return dos::PenForCell(to, at.column, at.row, dos::kScreenRows, mode, pen_,
+                         [&](int column, int row) { return Sent(from, to, opened, column, row); });
+}
+
 // The bytes of one cell written where the cursor is, its colours included; the cursor moves on.
-std::size_t IdealEncoder::CellBytes(dos::Cell cell, dos::ColourMode mode) {
-  const dos::Pen pen = dos::PenFor(dos::CellAttr(cell), mode);
-  const std::size_t bytes = PenBytes(pen_, pen) + GlyphBytes(cell);
+std::size_t IdealEncoder::CellBytes(const dos::CellPage& from, const dos::CellPage& to, int opened, Position at,
+                                    dos::ColourMode mode) {
+  const dos::Pen pen = PenAt(from, to, opened, at, mode);
+  const std::size_t bytes = dos::PenChangeBytes(pen_, pen) + GlyphBytes(to[static_cast<std::size_t>(dos::CellIndex(at.column, at.row))]);
   pen_ = pen;
   if (cursor_) ++cursor_->column;
   return bytes;

@@ -14,10 +14,14 @@
 #include "bench/aircraft_rewrite.h"
 #include "bench/figure_table.h"
 #include "bench/frame_figures.h"
+#include "bench/frame_shape_rows.h"
 #include "bench/idle_cpu.h"
+#include "bench/listing_figures.h"
 #include "bench/peak_memory.h"
 #include "bench/program_paths.h"
+#include "bench/rounds.h"
 #include "bench/scan_figures.h"
+#include "bench/start_figures.h"
 #include "bench/terminal_figures.h"
 #include "support/tmux_session.h"
 
@@ -33,7 +37,6 @@ constexpr double kScanRatioGoal = 2.0;
 constexpr long kResidentGoalKb = 8 * 1024;
 constexpr double kRewriteRatioGoal = 2.0;
 constexpr double kKeyToFrameGoalMs = 2;
-constexpr double kStartRatioGoal = 1.5;
 constexpr double kListOpeningRatioGoal = 1.05;
 
 std::string Verdict(bool met) { return met ? "met" : "MISSED"; }
@@ -70,22 +73,17 @@ void MeasureFrames(std::vector<Figure>& rows) {
 
 void MeasureTerminal(std::vector<Figure>& rows) {
   const bench::TerminalFigures t = bench::MeasureTerminal();
-  rows[0].measured = Printed("%.2f ms", t.boxOpenMs);
-  rows[0].verdict = Verdict(t.boxOpenMs < kKeyToFrameGoalMs);
-  rows[1].measured = Printed("%.2f ms", t.highlightMoveMs);
-  rows[1].verdict = Verdict(t.highlightMoveMs < kKeyToFrameGoalMs);
-  rows[2].measured = Printed("%.2f ms", t.startMs);
-  rows[3].measured = Printed("%.2f ms", t.floorStartMs);
-  const double startRatio = t.startMs / t.floorStartMs;
-  rows[4].measured = Printed("%.2fx", startRatio);
-  rows[4].verdict = Verdict(startRatio <= kStartRatioGoal);
-  rows[5].measured = Printed("%.1f", t.wakeUpsPerSecond);
-  rows[5].verdict = Verdict(t.wakeUpsPerSecond < 1);
-  rows[6].measured = Printed("%zu B", t.listOpenBytes);
-  rows[7].measured = Printed("%zu B", t.listOpenIdeal);
+  rows[0].measured = bench::Shown(t.boxOpenMs, "ms");
+  rows[0].verdict = Verdict(t.boxOpenMs.median < kKeyToFrameGoalMs);
+  rows[1].measured = bench::Shown(t.highlightMoveMs, "ms");
+  rows[1].verdict = Verdict(t.highlightMoveMs.median < kKeyToFrameGoalMs);
+  rows[2].measured = Printed("%.1f", t.wakeUpsPerSecond);
+  rows[2].verdict = Verdict(t.wakeUpsPerSecond < 1);
+  rows[3].measured = Printed("%zu B", t.listOpenBytes);
+  rows[4].measured = Printed("%zu B", t.listOpenIdeal);
   const double listRatio = static_cast<double>(t.listOpenBytes) / static_cast<double>(t.listOpenIdeal);
-  rows[8].measured = Printed("%.2fx", listRatio);
-  rows[8].verdict = Verdict(listRatio <= kListOpeningRatioGoal);
+  rows[5].measured = Printed("%.2fx", listRatio);
+  rows[5].verdict = Verdict(listRatio <= kListOpeningRatioGoal);
 }
 
 void RequireTmux() {
@@ -210,15 +208,14 @@ int main() {
         Row("bytes: list scroll, pilot picker past row 15", "-"), Row("bytes: dissolve, About box close", "-"),
         Row("bytes: unchanged frame", "0 B")},
        MeasureFrames);
+  Fill(table, bench::FrameShapeRows(), bench::MeasureFrameShapeRows);
   Fill(table,
        {Row("key to frame: Enter to the About box drawn", "< 2 ms"),
-        Row("key to frame: highlight move, main menu", "< 2 ms"),
-        Row(Printed("start to the main menu, -I, less the %.0f ms pause", bench::kTitlePauseMs), "-"),
-        Row("floor: a program that paints 80 x 25 and exits", "-"),
-        Row("start to the main menu / floor", "within 1.5x"), Row("wake-ups per second while the menu waits", "0"),
+        Row("key to frame: highlight move, main menu", "< 2 ms"), Row("wake-ups per second while the menu waits", "0"),
         Row("bytes: opening the pilot list (wait box, then the list)", "-"),
         Row("ideal encoder, the same two screens", "-"), Row("opening the pilot list / ideal encoder", "within 1.05x")},
        MeasureTerminal);
+  Fill(table, bench::StartRows(), bench::FillStartRows);
   Fill(table, {Row("CPU while the menu waits 5 s in tmux", "< 1% of the wall time")}, MeasureIdleCpu);
   Fill(table,
        {Row("ScanPilots, 200 pilot files", "-"), Row("minimal reader, the same bytes", "-"),
@@ -229,6 +226,7 @@ int main() {
         Row("ScanMissions / minimal reader", "within 2x")},
        MeasureMissionScan);
   Fill(table, ScanShapeRows(), MeasureScanShapes);
+  Fill(table, bench::ListingRows(), bench::MeasureListing);
   Fill(table, RewriteRows(), MeasureRewrites);
   Fill(table, {Row("peak memory (VmHWM), short session in tmux", "< 8 MB")}, MeasureMemory);
   bench::PrintTable(table);

@@ -4,7 +4,7 @@
 // is one, up to the end of the description, with the scan's early stops and plain keyword finds.
 // The scan runs on the headless console, so what it draws costs only the copy into the shown
 // frame.
-//   vazizir-bench-mission-scan [SCANS PER ROUND] [ROUNDS] [MISSION FILES] [lower] [bare]
+//   vazizir-bench-mission-scan [SCANS PER ROUND] [ROUNDS] [MISSION FILES] [lower] [bare] [changing]
 #include <dirent.h>
 
 #include <algorithm>
@@ -113,7 +113,10 @@ void Print(const scan_bench::Figures& figures, const scan_bench::Shape& shape, i
   } else {
     std::printf("without briefings;\n");
   }
-  std::printf("%d rounds of %d scans, median of the rounds:\n", rounds, scans);
+  std::printf("%d rounds of %d scans, median of the rounds%s:\n", rounds, scans,
+              shape.changing ? ", while another program changes the directory every 10 ms; the minimal reader is "
+                               "the same scan in the quiet directory"
+                             : "");
   std::printf("ScanMissions:   %8.2f us per file\n", figures.real / listed);
   std::printf("minimal reader: %8.2f us per file\n", figures.minimal / listed);
   std::printf("ratio:          %8.2f\n", figures.real / figures.minimal);

@@ -114,7 +114,17 @@ Response PtyProgram::Await(std::string_view marker, std::chrono::milliseconds qu
 
 void PtyProgram::Stop() {
   if (pid_ <= 0) return;
-  kill(pid_, SIGTERM);
+  // forkpty made the program the leader of a session and a process group of its own.
+  kill(-pid_, SIGTERM);
+  // The terminal reads as ended once no process holds it open any more.
+  const Clock::time_point giveUp = Clock::now() + kLongestWait;
+  for (std::array<char, 4096> buffer{}; Clock::now() < giveUp;) {
+    pollfd output{master_, POLLIN, 0};
+    if (poll(&output, 1, 100) < 0 && errno != EINTR) break;
+    if ((output.revents & (POLLIN | POLLHUP)) == 0) continue;
+    const ssize_t count = read(master_, buffer.data(), buffer.size());
+    if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) break;
+  }
   while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
   }
   pid_ = -1;

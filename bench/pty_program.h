@@ -15,6 +15,9 @@ namespace bench {
 
 using Clock = std::chrono::steady_clock;
 
+// A UTF-8 terminal that positions the cursor, whatever the benchmark itself was started in.
+inline const std::vector<std::string> kUtf8Terminal{"TERM=xterm-256color", "LC_ALL=C.UTF-8", "LANG=C.UTF-8"};
+
 struct Response {
   std::string bytes;
   Clock::time_point last;  // when the last of them came
@@ -41,7 +44,9 @@ class PtyProgram {
   // nothing for `quiet`, or until the output ends. Throws when the marker does not come in time.
   Response Await(std::string_view marker, std::chrono::milliseconds quiet) const;
 
-  // Ends the program with SIGTERM, as a closed window would, and waits for it.
+  // Ends the program and every program it started in the terminal with SIGTERM, as a closed
+  // window would, and waits until the last of them has let the terminal go, so that none is still
+  // ending while the next measurement runs.
   void Stop();
 
  private:

@@ -3,12 +3,14 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/dir_churn.h"
 #include "bench/median.h"
 #include "platform/headless.h"
 #include "support/headless_run.h"
@@ -51,11 +53,27 @@ Figures Compare(dos::HeadlessConsole& console, const Setup& setup, const Shape& 
   }
   std::vector<double> real;
   std::vector<double> minimal;
+  // The other program works only through the rounds of the real side. Its thread is there only
+  // in that shape: a second thread alone makes every allocation of the process dearer.
+  std::optional<bench::DirChurn> churn;
+  if (shape.changing) churn.emplace(game.path());
+  const auto turn = [&](bool on) {
+    if (churn) churn->Switch(on);
+  };
+  const std::function<int()> realSide = [&] {
+    turn(true);
+    return setup.real();
+  };
+  const std::function<int()> minimalSide = [&] {
+    turn(false);
+    return churn ? setup.real() : setup.minimal();
+  };
   // Alternating rounds, so that a drift of the machine's speed touches both sides alike.
   for (int round = 0; round < rounds; ++round) {
-    real.push_back(TimeRound(setup.real, setup.expected, scans));
-    minimal.push_back(TimeRound(setup.minimal, setup.expected, scans));
+    real.push_back(TimeRound(realSide, setup.expected, scans));
+    minimal.push_back(TimeRound(minimalSide, setup.expected, scans));
   }
+  if (churn && churn->Made() == 0) throw std::runtime_error("the directory never changed during the scans");
   return {bench::Median(real), bench::Median(minimal)};
 }
 
@@ -77,8 +95,10 @@ Shape ShapeOf(char** argv, int argc) {
       shape.lowerCase = true;
     } else if (word == "bare") {
       shape.briefings = false;
+    } else if (word == "changing") {
+      shape.changing = true;
     } else {
-      throw std::invalid_argument("unknown word " + word + ": lower and bare are known");
+      throw std::invalid_argument("unknown word " + word + ": lower, bare and changing are known");
     }
   }
   return shape;

@@ -1,9 +1,11 @@
 // What the two scan benchmarks share: a scratch game directory of the shape asked for made
 // current, the program started in it on the headless console, the real scan and a minimal reader
 // timed in alternating rounds, the median of the rounds, and the command line
-//   PROGRAM [SCANS PER ROUND] [ROUNDS] [FILES] [lower] [bare]
-// where lower gives every file a lower-case name, as files copied from DOS media have, and bare
-// leaves the missions without briefings.
+//   PROGRAM [SCANS PER ROUND] [ROUNDS] [FILES] [lower] [bare] [changing]
+// where lower gives every file a lower-case name, as files copied from DOS media have, bare
+// leaves the missions without briefings, and changing times the real scan while another program
+// makes and erases a file in the directory every 10 ms, beside the same scan in the quiet
+// directory (which then takes the minimal reader's place).
 #pragma once
 
 #include <filesystem>
@@ -21,6 +23,7 @@ struct Shape {
   int files = 200;  // pilot files, or mission files
   bool lowerCase = false;
   bool briefings = true;  // missions only: each with its briefing file
+  bool changing = false;
 };
 
 // A scan lists at most this many files, whatever the directory holds.

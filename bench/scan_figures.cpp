@@ -33,11 +33,12 @@ double PerScan(const std::string& output, std::string_view label, int files) {
 
 }  // namespace
 
-ScanFigures RunScanBench(std::string_view tool, std::string_view realLabel, const std::vector<std::string>& arguments) {
+ScanFigures RunScanBench(std::string_view tool, std::string_view realLabel, const std::vector<std::string>& arguments,
+                         std::chrono::seconds limit) {
   std::vector<std::string> argv{std::string(tool)};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  // Its rounds take some seconds; a minute means it hangs.
-  const support::ProcessResult run = support::RunProcess(argv, support::CurrentEnvironment(), std::chrono::minutes(1));
+  // Its rounds take some seconds; past the limit it hangs.
+  const support::ProcessResult run = support::RunProcess(argv, support::CurrentEnvironment(), limit);
   // Its first line of complaint, to stand in the table's one row.
   if (run.status != 0) throw std::runtime_error("the scan benchmark failed: " + run.err.substr(0, run.err.find('\n')));
   // Its first line begins with the count of files.

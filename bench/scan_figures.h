@@ -2,6 +2,7 @@
 // beside a minimal reader of the same bytes, each the median of the tool's rounds.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,9 @@ struct ScanFigures {
 };
 
 // Runs the tool with the arguments and reads the lines "<realLabel>: <n> us per scan" (or "per
-// file") and "minimal reader: ..." of its output; throws when it fails or prints neither.
-ScanFigures RunScanBench(std::string_view tool, std::string_view realLabel, const std::vector<std::string>& arguments = {});
+// file") and "minimal reader: ..." of its output; throws when it fails or prints neither, or
+// runs past the limit.
+ScanFigures RunScanBench(std::string_view tool, std::string_view realLabel, const std::vector<std::string>& arguments = {},
+                         std::chrono::seconds limit = std::chrono::minutes(1));
 
 }  // namespace bench

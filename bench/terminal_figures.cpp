@@ -34,36 +34,17 @@ constexpr std::string_view kDown = "\x1b[B";
 constexpr std::string_view kUp = "\x1b[A";
 constexpr std::string_view kEnd = "\x1b[F";
 
-// A UTF-8 terminal that positions the cursor, whatever the benchmark itself was started in.
-const std::vector<std::string> kTerminal{"TERM=xterm-256color", "LC_ALL=C.UTF-8", "LANG=C.UTF-8"};
-
 double Ms(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
 std::unique_ptr<PtyProgram> StartProgram(const std::filesystem::path& dir) {
   return std::make_unique<PtyProgram>(std::vector<std::string>{std::string(kMainProgram), support::kMarker, "-I"}, dir,
-                                      kTerminal);
+                                      kUtf8Terminal);
 }
 
 // The time from the key to the last byte of the program's answer.
 double KeyToFrameMs(const PtyProgram& program, std::string_view key, std::string_view answer) {
   const Clock::time_point sent = program.Send(key);
   return Ms(program.Await(answer, kQuiet).last - sent);
-}
-
-void MeasureStart(const std::filesystem::path& dir, TerminalFigures& figures) {
-  std::vector<double> program;
-  std::vector<double> floor;
-  for (int round = 0; round < kTerminalRounds; ++round) {
-    {
-      const std::unique_ptr<PtyProgram> run = StartProgram(dir);
-      program.push_back(Ms(run->Await("Main Menu", kQuiet).last - run->started()) - kTitlePauseMs);
-      run->Stop();
-    }
-    const PtyProgram paint({std::string(kPaintFloor)}, dir, kTerminal);
-    floor.push_back(Ms(paint.Await("", kQuiet).last - paint.started()));
-  }
-  figures.startMs = Median(program);
-  figures.floorStartMs = Median(floor);
 }
 
 long ContextSwitches(pid_t pid) {
@@ -102,7 +83,7 @@ void MeasureKeys(const std::filesystem::path& dir, TerminalFigures& figures) {
   for (int round = 0; round < kTerminalRounds; ++round) {
     moves.push_back(KeyToFrameMs(*run, round % 2 == 0 ? kDown : kUp, ""));
   }
-  figures.highlightMoveMs = Median(moves);
+  figures.highlightMoveMs = SpreadOf(moves);
   // The About line is the last one; Enter opens the box there, and Enter closes it again.
   run->Send(kEnd);
   run->Await("", kQuiet);
@@ -112,7 +93,7 @@ void MeasureKeys(const std::filesystem::path& dir, TerminalFigures& figures) {
     run->Send(kEnter);
     run->Await("", kQuiet);
   }
-  figures.boxOpenMs = Median(opens);
+  figures.boxOpenMs = SpreadOf(opens);
   figures.wakeUpsPerSecond = WakeUpsPerSecond(*run);
   run->Stop();
 }
@@ -151,7 +132,6 @@ TerminalFigures MeasureTerminal() {
   TerminalFigures figures;
   {
     const support::ScratchDir game(support::ScratchDir::Enter::No, "bench");
-    MeasureStart(game.path(), figures);
     MeasureKeys(game.path(), figures);
   }
   const support::ScratchDir pilots(support::ScratchDir::Enter::No, "bench");

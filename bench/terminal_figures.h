@@ -1,22 +1,20 @@
 // What a user of the real program feels at the terminal, measured from outside: the real
 // vazizir-main in a pseudo-terminal of 80 x 25, the time from a key to the last byte of its
-// answer, the time from the start to the main menu, how often the waiting program wakes up, and
-// the bytes of a list opening beside the ideal encoder of the same screens.
+// answer, how often the waiting program wakes up, and the bytes of a list opening beside the ideal
+// encoder of the same screens.
 #pragma once
 
 #include <cstddef>
 
+#include "bench/median.h"
+
 namespace bench {
 
 inline constexpr int kTerminalRounds = 21;
-// The pause the program makes after the title screen: taken out of the start-up figure.
-inline constexpr double kTitlePauseMs = 100;
 
 struct TerminalFigures {
-  double boxOpenMs = 0;       // Enter on " About" to the About box drawn, the median
-  double highlightMoveMs = 0;  // Down or Up in the main menu to the highlight moved, the median
-  double startMs = 0;         // the start to the main menu drawn, with -I, less the title's pause
-  double floorStartMs = 0;    // the start of the floor program to its screen painted
+  Spread boxOpenMs;        // Enter on " About" to the About box drawn
+  Spread highlightMoveMs;  // Down or Up in the main menu to the highlight moved
   double wakeUpsPerSecond = 0;  // while the main menu waits for a key
   std::size_t listOpenBytes = 0;  // Enter on the pilot line to the pilot list drawn, 30 pilots
   std::size_t listOpenIdeal = 0;  // the ideal encoder for the wait box and then the list

@@ -8,6 +8,7 @@
 #include "missions/mission_files.h"
 #include "missions/mission_lines.h"
 #include "platform/checked_file.h"
+#include "platform/files/dir_listing.h"
 #include "platform/files/dos_files.h"
 #include "platform/runtime.h"
 #include "session/file_helpers.h"
@@ -109,6 +110,9 @@ ListResult ChangePlayerAircraft(BoxRef& list) {
   if (row == kPollEsc || row == start) return ListResult::BackToList;
 
   HideBox(list);
+  // One reading of the game directory answers every lookup of the change, while another program
+  // may change the directory meanwhile.
+  const dos::ListingScope operation;
   const std::string fileName = MissionFileName(entry);
   const std::string missionName = GameDir + fileName;
   const std::string_view aircraft = AircraftNames[static_cast<std::size_t>(row - 1)];

@@ -4,6 +4,7 @@
 #include "missions/mission_files.h"
 #include "missions/mission_lines.h"
 #include "platform/checked_file.h"
+#include "platform/files/dir_listing.h"
 #include "platform/files/dos_files.h"
 #include "session/file_helpers.h"
 #include "session/settings.h"
@@ -75,6 +76,9 @@ ListResult CreateDefaultBriefing(BoxRef& list) {
   const std::string missionName = GameDir + fileName;
   const std::string tempName = GameDir + kTempMissionName;
   HideBox(list);
+  // One reading of the game directory answers every lookup of the change, while another program
+  // may change the directory meanwhile.
+  const dos::ListingScope operation;
   // The briefing file may be there without a description, notes perhaps, which the template
   // would write over.
   if (!BackedUpGameFile(fileName, "marked for its default briefing")) return ListResult::RefreshList;

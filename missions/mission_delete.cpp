@@ -2,6 +2,7 @@
 
 #include "catalogue/entry_list.h"
 #include "missions/mission_files.h"
+#include "platform/files/dir_listing.h"
 #include "session/file_helpers.h"
 #include "session/settings.h"
 #include "ui/dialogs.h"
@@ -16,6 +17,9 @@ ListResult DeleteMission(BoxRef& list) {
   }
   // Every report from here on stands where the list was.
   HideBox(list);
+  // The backups, the erases and the checks that the files went take their names from one
+  // reading of the game directory, which records the erases.
+  const dos::ListingScope operation;
   if (!BackedUpGameFile(fileName, "deleted")) return ListResult::RefreshList;
   if (withBriefing && !BackedUpGameFile(fileName + "T", "deleted")) {
     DropBackup(fileName);

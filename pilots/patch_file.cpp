@@ -2,6 +2,7 @@
 
 #include "platform/backups/backups.h"
 #include "platform/checked_file.h"
+#include "platform/files/dir_listing.h"
 #include "ui/dialogs.h"
 
 void ShowDiskError(const std::string& fileName, int error) {
@@ -17,6 +18,8 @@ bool BackedUpPilotFile(const std::string& fileName, const std::string& what) {
 
 bool PatchFile(const std::string& fileName, std::int64_t position, int count, const std::string& data,
                const std::string& message, const std::string& what) {
+  // The backup and the patch find the pilot file in one reading of the game directory.
+  const dos::ListingScope operation;
   if (!BackedUpPilotFile(fileName, what)) return false;
   // Nothing after the first failure touches the file, and the outcome is looked at once, after
   // the close. A write that failed wrote nothing of its few bytes.

@@ -9,6 +9,7 @@
 #include "pilots/pilot_file.h"
 #include "pilots/pilot_scan.h"
 #include "platform/backups/backups.h"
+#include "platform/files/dir_listing.h"
 #include "session/file_helpers.h"
 #include "session/settings.h"
 #include "ui/box.h"
@@ -88,6 +89,9 @@ NextStep DeletePilot(BoxRef& list) {
   if (!ConfirmBox(name, "Delete this pilot ?")) return NextStep::BackToPicker;
   const std::string fileName = PilotFileName(Current());
   HideBox(list);
+  // The backup, the erase and the check that the file went take its name from one reading of
+  // the game directory, which records the erase.
+  const dos::ListingScope operation;
   if (!BackedUpPilotFile(fileName, "deleted")) return NextStep::RebuildList;
   DeleteFileIfExists(fileName);
   // A file that could not be erased (read-only, say) stays in the list and is reported, rather

@@ -4,7 +4,8 @@
 # password), and otherwise says in one line what to install on this system.
 #   tools/install-deps.sh [--no-install] build   a C++ compiler, cmake 3.21 or newer (the presets'),
 #                                               make or ninja
-#   tools/install-deps.sh [--no-install] test    the same, GoogleTest and tmux
+#   tools/install-deps.sh [--no-install] test    the same, GoogleTest, tmux, and ncurses for the
+#                                               benchmark's comparison
 #   tools/install-deps.sh [--no-install] fuzz    cmake, make or ninja, and clang with libFuzzer
 #   tools/install-deps.sh [--no-install] windows cmake, make or ninja, MinGW-w64's -posix C++
 #                                               compiler, GoogleTest's sources, and Wine
@@ -28,7 +29,7 @@ fi
 task=${1:-}
 case "$task" in
   build) needs="cxx cmake make" ;;
-  test) needs="cxx cmake make gtest tmux" ;;
+  test) needs="cxx cmake make gtest tmux ncurses" ;;
   fuzz) needs="cmake make clang libfuzzer" ;;
   windows) needs="cmake make mingw gtestsrc wine" ;;
   libcxx) needs="cmake make clang16 libcxx gtest_sources" ;;
@@ -77,6 +78,18 @@ EOF
   cmake -S "$scratch/gtest" -B "$scratch/gtest/build" >/dev/null 2>&1
 }
 
+# ncurses with wide characters, as the benchmark's build looks for it.
+ncurses_found() {
+  mkdir -p "$scratch/ncurses"
+  cat >"$scratch/ncurses/CMakeLists.txt" <<'EOF'
+cmake_minimum_required(VERSION 3.20)
+project(probe LANGUAGES CXX)
+set(CURSES_NEED_WIDE TRUE)
+find_package(Curses REQUIRED)
+EOF
+  cmake -S "$scratch/ncurses" -B "$scratch/ncurses/build" >/dev/null 2>&1
+}
+
 # libFuzzer as tools/fuzz.sh uses it: a fuzz target that clang++ compiles and links.
 libfuzzer_found() {
   printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n' \
@@ -118,6 +131,7 @@ there() {
     gtestsrc) [ -f /usr/src/googletest/CMakeLists.txt ] ;;
     # These need the tools before them: without those they count as missing.
     gtest) cxx && command -v cmake >/dev/null 2>&1 && gtest_found ;;
+    ncurses) cxx && command -v cmake >/dev/null 2>&1 && ncurses_found ;;
     libfuzzer) command -v clang++ >/dev/null 2>&1 && libfuzzer_found ;;
     clang16) command -v "$clang16" >/dev/null 2>&1 ;;
     libcxx) command -v "$clang16" >/dev/null 2>&1 && libcxx_found ;;
@@ -132,6 +146,7 @@ what() {
     make) echo "make" ;;
     tmux) echo "tmux" ;;
     gtest) echo "GoogleTest" ;;
+    ncurses) echo "ncurses" ;;
     clang) echo "clang" ;;
     libfuzzer) echo "libFuzzer" ;;
     mingw) echo "MinGW-w64's -posix C++ compiler" ;;
@@ -162,6 +177,8 @@ package() {
   case "$system:$1" in
     apt-get:cxx) echo g++ ;;
     apt-get:gtest | apt-get:gtestsrc) echo libgtest-dev ;;
+    apt-get:ncurses) echo libncurses-dev ;;
+    dnf:ncurses) echo ncurses-devel ;;
     apt-get:mingw) echo g++-mingw-w64-x86-64-posix ;;
     apt-get:shlibdeps) echo dpkg-dev ;;
     # Where libFuzzer is a package of its own; older releases have it with clang.
@@ -225,7 +242,7 @@ can_install() {
   fi
 }
 
-# Two rounds: a probe of GoogleTest, libFuzzer or libc++ needs the compiler and cmake that the
+# Two rounds: a probe of GoogleTest, ncurses, libFuzzer or libc++ needs the compiler and cmake that the
 # first may bring.
 for round in 1 2; do
   lacking=$(missing)

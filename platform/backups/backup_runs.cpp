@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "platform/backups/run_record.h"
+#include "platform/files/dir_listing.h"
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/dos_names.h"
@@ -33,6 +34,8 @@ int EnterFolder(const std::string& folderPath) {
   if (there != dos::kFileNotFound) return there;
   bool existed = false;
   if (const int error = dos::NewHostDirectory(folderPath, existed); error != dos::kOk) return error;
+  // The reading of the game directory that a restore answers its lookups from follows.
+  dos::NoteNameMade(folderPath, dos::HostKind::Directory);
   // Made by someone else in the meantime: taken only as what it is.
   if (existed) return CheckFolder(folderPath);
   return dos::SyncHostDirectory(dos::HostDirOf(folderPath));
@@ -46,7 +49,7 @@ void RemoveRun(const std::string& runPath) {
   for (const RunEntry& entry : entries) {
     if (entry.kind == RunEntry::Kind::File) static_cast<void>(dos::RemoveOwnHostFile(dos::JoinHostPath(runPath, entry.name)));
   }
-  static_cast<void>(dos::RemoveHostDirectory(runPath));
+  if (dos::RemoveHostDirectory(runPath) == dos::kOk) dos::NoteNameGone(runPath);
 }
 
 int FolderPath(const std::string& gameDir, std::string& path) {
@@ -112,6 +115,7 @@ int MakeRun(const std::string& folderPath, std::string& runPath) {
     bool existed = false;
     if (const int error = dos::NewHostDirectory(runPath, existed); error != dos::kOk) return error;
     if (existed) continue;
+    dos::NoteNameMade(runPath, dos::HostKind::Directory);
     if (const int error = BeginRecord(runPath, run); error != dos::kOk) return error;
     return dos::SyncHostDirectory(folderPath);
   }

@@ -63,7 +63,6 @@ int FindRunFolder(const std::string& dosDir, RunFolder*& found) {
   }
   RunFolder folder;
   if (const int error = FolderPath(dosDir, folder.backupFolder); error != dos::kOk) return error;
-  dos::ForgetListings();
   if (const int error = MakeRun(folder.backupFolder, folder.path); error != dos::kOk) return error;
   folder.name = LastComponent(folder.path);
   folder.dosPlace = dosDir + std::string(kFolderName) + "\\" + folder.name;

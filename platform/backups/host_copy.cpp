@@ -8,10 +8,8 @@ namespace backups {
 
 int CopyOpenFile(dos::HostFile from, dos::HostFile to, dos::CopySum& sum) {
   sum = {};
-  int error = dos::KeepHostMode(from, to);
-  if (error == dos::kOk) error = dos::CopyHost(from, to, &sum);
-  if (error == dos::kOk) error = dos::SyncHost(to);
-  return error;
+  const int error = dos::KeepHostMode(from, to);
+  return error == dos::kOk ? dos::CopyHost(from, to, &sum) : error;
 }
 
 // Only a regular file is read, and a FIFO put under the name cannot make the open wait.
@@ -32,6 +30,7 @@ int CopyIntoRun(const std::string& from, const std::string& runPath, const std::
     return error;
   }
   error = CopyOpenFile(in, out, sum);
+  if (error == dos::kOk) error = dos::SyncHost(out);
   const int closed = dos::CloseHostFile(out);
   static_cast<void>(dos::CloseHostFile(in));
   if (error == dos::kOk) error = closed;

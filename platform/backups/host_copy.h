@@ -13,8 +13,9 @@ namespace backups {
 [[nodiscard]] int CopyIntoRun(const std::string& from, const std::string& runPath, const std::string& name,
                               dos::CopySum& sum);
 
-// Copies the open file from to the open file to, with from's mode, and syncs to: sum is what
-// was copied.
+// Copies the open file from to the open file to, with from's mode: sum is what was copied.
+// Nothing is synced: a copy that is to take a name goes to the disk first, by the caller's
+// sync or the replace's.
 [[nodiscard]] int CopyOpenFile(dos::HostFile from, dos::HostFile to, dos::CopySum& sum);
 
 }  // namespace backups

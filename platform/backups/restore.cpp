@@ -235,7 +235,7 @@ RestoreReport RestoreRun(const std::string& gameDir, const std::string& run, con
     Tell(report, std::move(line), done);
   }
   for (const RecordLine& line : record.lines) {
-    const bool there = std::ranges::any_of(entries, [&](const RunEntry& e) { return e.name == line.name; });
+    const bool there = std::ranges::binary_search(entries, line.name, {}, &RunEntry::name);
     if (!(line.kept && !there) && !(line.noneBefore && IsGameFileName(line.name))) continue;
     if (!wanted.Takes(line.name)) continue;
     if (line.kept) {

@@ -113,8 +113,8 @@ int AddToRecord(const std::string& runPath, const RecordLine& line) {
 }
 
 const RecordLine* Record::CopyOf(std::string_view name) const {
-  const auto line = std::ranges::find_if(lines, [&](const RecordLine& l) { return l.kept && l.name == name; });
-  return line == lines.end() ? nullptr : &*line;
+  const auto first = std::ranges::lower_bound(copies, name, {}, [&](std::size_t i) -> std::string_view { return lines[i].name; });
+  return first != copies.end() && lines[*first].name == name ? &lines[*first] : nullptr;
 }
 
 int ReadRecord(const std::string& runPath, Record& record) {
@@ -143,6 +143,10 @@ int ReadRecord(const std::string& runPath, Record& record) {
     }
     start = end + 1;
   }
+  for (std::size_t i = 0; i < record.lines.size(); ++i) {
+    if (record.lines[i].kept) record.copies.push_back(i);
+  }
+  std::ranges::stable_sort(record.copies, {}, [&](std::size_t i) -> std::string_view { return record.lines[i].name; });
   return dos::kOk;
 }
 

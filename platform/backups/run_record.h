@@ -4,6 +4,7 @@
 // made, so a restore can tell a whole copy from one that is not what was kept.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,7 +42,11 @@ struct RecordLine {
 struct Record {
   bool found = false;  // a run made by an older version keeps none
   std::vector<RecordLine> lines;
-  // The copy the record says the run kept under this name; nullptr when it says none.
+  // The lines that tell of a copy, by name and then in their order, so that a restore of
+  // thousands of files finds each one's without reading the whole record again.
+  std::vector<std::size_t> copies;
+  // The copy the record says the run kept under this name (the first line that tells of one);
+  // nullptr when it says none.
   [[nodiscard]] const RecordLine* CopyOf(std::string_view name) const;
 };
 // Never through a link, and not beyond a size no run of the program reaches.

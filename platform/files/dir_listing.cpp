@@ -108,6 +108,14 @@ std::pair<std::string, std::string> DirAndName(const std::string& hostPath) {
   return {dir, hostPath.substr(start)};
 }
 
+// Where the names that are the same as upper in DOS upper case begin, or would.
+std::ptrdiff_t FirstOfUpper(const DirListing& listing, std::string_view upper) {
+  const auto at = std::ranges::lower_bound(listing.names, upper, {}, [](const ListedName& n) -> std::string_view {
+    return n.upper;
+  });
+  return at - listing.names.begin();
+}
+
 Kept* KeptFor(const HostDirStamp& stamp) {
   std::vector<Kept>& kept = KeptListings();
   const auto same = std::ranges::find_if(kept, [&](const Kept& k) { return k.stamp == stamp; });
@@ -168,9 +176,7 @@ int ListDirectory(const std::string& hostDir, const DirListing*& listing) {
 
 const ListedName* FindName(const DirListing& listing, std::string_view component) {
   const std::string upper = UpperAscii(component);
-  auto at = std::ranges::lower_bound(listing.names, upper, {}, [](const ListedName& n) -> std::string_view {
-    return n.upper;
-  });
+  auto at = listing.names.begin() + FirstOfUpper(listing, upper);
   const ListedName* first = at != listing.names.end() && at->upper == upper ? &*at : nullptr;
   for (; at != listing.names.end() && at->upper == upper; ++at) {
     if (at->host == component) return &*at;
@@ -214,7 +220,16 @@ void NoteNameGone(const std::string& hostPath) {
   KeptListings().clear();
   if (CurrentOperation().depth == 0) ForgetListings();
   if (listing == nullptr) return;
-  std::erase_if(listing->names, [&](const ListedName& n) { return n.host == name; });
+  // Found as a lookup finds it, so that a restore of thousands of files in a directory of
+  // thousands of names does not compare every name at each step.
+  const std::string upper = UpperAscii(name);
+  auto at = listing->names.begin() + FirstOfUpper(*listing, upper);
+  for (; at != listing->names.end() && at->upper == upper; ++at) {
+    if (at->host == name) {
+      listing->names.erase(at);
+      return;
+    }
+  }
 }
 
 void UseCoarseListingClock(std::int64_t nowNs) { CoarseNow() = nowNs; }

@@ -1,4 +1,6 @@
 // What the host file services of POSIX and Win32 share.
+#include <memory>
+
 #include "platform/files/crc32.h"
 #include "platform/files/dos_error.h"
 #include "platform/files/host_fs.h"
@@ -35,19 +37,21 @@ namespace {
 constexpr std::size_t kCopyChunk = 64 * 1024;
 
 // Every chunk from the position of from to its end, each taken by take and counted into sum.
+// A chunk that is not full is the last: ReadHost reads on until the end. The chunk is not
+// cleared first, as every byte taken is one read.
 template <typename Take>
 int ReadChunks(HostFile from, CopySum* sum, Take take) {
-  std::vector<char> chunk(kCopyChunk);
-  for (;;) {
-    std::size_t got = 0;
-    if (const int error = ReadHost(from, chunk.data(), chunk.size(), got); error != kOk) return error;
+  const std::unique_ptr<char[]> chunk = std::make_unique_for_overwrite<char[]>(kCopyChunk);
+  for (std::size_t got = kCopyChunk; got == kCopyChunk;) {
+    if (const int error = ReadHost(from, chunk.get(), kCopyChunk, got); error != kOk) return error;
     if (got == 0) return kOk;
-    if (const int error = take(chunk.data(), got); error != kOk) return error;
+    if (const int error = take(chunk.get(), got); error != kOk) return error;
     if (sum != nullptr) {
       sum->size += got;
-      sum->crc = Crc32(sum->crc, chunk.data(), got);
+      sum->crc = Crc32(sum->crc, chunk.get(), got);
     }
   }
+  return kOk;
 }
 
 }  // namespace

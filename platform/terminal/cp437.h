@@ -15,4 +15,7 @@ namespace dos {
 // come out as '?'.
 char Cp437AsciiStandIn(std::uint8_t code);
 
+// The codes that come out as a space in both forms: such a cell shows its background alone.
+constexpr bool ShowsOnlyBackground(std::uint8_t code) { return code == ' ' || code == 0x00 || code == 0xFF; }
+
 }  // namespace dos

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/terminal/cell_pen.h"
 #include "platform/terminal/cp437.h"
 
 namespace dos {
@@ -12,6 +13,14 @@ namespace {
 constexpr std::string_view kClear = "\x1b[0m\x1b[H\x1b[2J";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
+
+// ESC [ n and the final byte, the count left out when it is 1.
+std::string Csi(int n, char final) {
+  std::string sequence = "\x1b[";
+  if (n > 1) sequence += std::to_string(n);
+  sequence += final;
+  return sequence;
+}
 
 }  // namespace
 
@@ -28,19 +37,26 @@ std::string FrameRenderer::Render(const CellPage& cells, const VideoState& video
     frontValid_ = true;
     noticeShown_ = false;
     blinkOff_ = video.blinkOff;
-  }
-  for (int row = 1; row <= options_.rows; ++row) {
-    for (int column = 1; column <= kScreenColumns; ++column) {
-      const auto index = static_cast<std::size_t>(CellIndex(column, row));
-      if (!full && cells[index] == front_[index]) continue;
-      MoveTo(out, {column, row});
-      AppendCell(out, cells[index], mode);
-      front_[index] = cells[index];
-      // After the last column a terminal 80 columns wide waits to wrap and a wider one has moved
-      // on: where the next glyph lands is not known.
-      cursor_.reset();
-      if (column < kScreenColumns) cursor_ = Position{column + 1, row};
+    // The cleared terminal shows nothing the page has: no cell of the front buffer may match.
+    std::ranges::transform(cells, front_.begin(), [](Cell cell) { return static_cast<Cell>(~cell); });
+    Paint(out, cells, mode);
+  } else {
+    // Each way to the new page is tried on a copy of the renderer, and the shortest kept.
+    FrameRenderer best = *this;
+    best.Paint(out, cells, mode);
+    if (options_.scrollRegion) {
+      for (const RowShift& shift : FindRowShifts(front_, cells, options_.rows)) {
+        FrameRenderer trial = *this;
+        std::string bytes;
+        trial.Scroll(bytes, shift);
+        trial.Paint(bytes, cells, mode);
+        if (bytes.size() < out.size()) {
+          best = trial;
+          out = std::move(bytes);
+        }
+      }
     }
+    *this = best;
   }
   const bool show = !video.cursorHidden && video.cursorRow <= options_.rows;
   if (show) {
@@ -51,6 +67,29 @@ std::string FrameRenderer::Render(const CellPage& cells, const VideoState& video
   }
   cursorShown_ = show;
   return out;
+}
+
+void FrameRenderer::Paint(std::string& out, const CellPage& cells, ColourMode mode) {
+  for (int row = 1; row <= options_.rows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      const Position at{column, row};
+      if (!Stale(cells, at)) continue;
+      Reach(out, cells, at, mode);
+      AppendCell(out, pen_, cells, at, mode);
+      const auto index = static_cast<std::size_t>(CellIndex(column, row));
+      front_[index] = cells[index];
+      // After the last column a terminal 80 columns wide waits to wrap and a wider one has moved
+      // on: where the next glyph lands is not known.
+      cursor_.reset();
+      if (column < kScreenColumns) cursor_ = Position{column + 1, row};
+    }
+  }
+  openedRow_ = 0;
+}
+
+bool FrameRenderer::Stale(const CellPage& cells, Position at) const {
+  const auto index = static_cast<std::size_t>(CellIndex(at.column, at.row));
+  return at.row == openedRow_ || cells[index] != front_[index];
 }
 
 std::string FrameRenderer::Notice(std::string_view text) {
@@ -88,30 +127,92 @@ std::string FrameRenderer::CursorPosition(Position target) {
   return move;
 }
 
+// The shortest way there: CUP, or from where the cursor is down by line feeds (no output
+// processing, so the column stays) or CUD, up by CUU, then along the row by CUF or CUB, or by CR
+// to its start and CUF from there.
+std::string FrameRenderer::Move(Position target) const {
+  std::string best = CursorPosition(target);
+  if (!cursor_) return best;
+  const auto shorter = [](std::string a, std::string b) { return b.size() < a.size() ? b : a; };
+  const int down = target.row - cursor_->row;
+  std::string vertical;
+  if (down > 0) vertical = shorter(std::string(static_cast<std::size_t>(down), '\n'), Csi(down, 'B'));
+  if (down < 0) vertical = Csi(-down, 'A');
+  const int along = target.column - cursor_->column;
+  std::string horizontal;
+  if (along != 0) {
+    horizontal = shorter(Csi(std::abs(along), along > 0 ? 'C' : 'D'),
+                         target.column == 1 ? "\r" : "\r" + Csi(target.column - 1, 'C'));
+  }
+  return shorter(best, vertical + horizontal);
+}
+
 void FrameRenderer::MoveTo(std::string& out, Position target) {
   if (cursor_ == target) return;
-  std::string move = CursorPosition(target);
-  if (cursor_ && cursor_->row == target.row) {
-    // Along the row CUF and CUB are often shorter than the full position.
-    const int distance = target.column - cursor_->column;
-    std::string along = "\x1b[";
-    if (std::abs(distance) > 1) along += std::to_string(std::abs(distance));
-    along += distance > 0 ? 'C' : 'D';
-    if (along.size() < move.size()) move = along;
+  out += Move(target);
+  cursor_ = target;
+}
+
+// Where the cursor stands before the cell on its row, sending the unchanged cells between again
+// can be shorter than a move; each way is counted with the SGR the cell then needs.
+void FrameRenderer::Reach(std::string& out, const CellPage& cells, Position target, ColourMode mode) {
+  if (cursor_ == target) return;
+  const std::string move = Move(target);
+  if (cursor_ && cursor_->row == target.row && cursor_->column < target.column) {
+    const std::size_t byMove = move.size() + PenChangeBytes(pen_, PenAt(cells, target, mode, pen_));
+    std::string bridge;
+    std::optional<Pen> pen = pen_;
+    for (int column = cursor_->column; column < target.column && bridge.size() < byMove; ++column) {
+      AppendCell(bridge, pen, cells, {column, target.row}, mode);
+    }
+    if (bridge.size() + PenChangeBytes(pen, PenAt(cells, target, mode, pen)) < byMove) {
+      out += bridge;
+      pen_ = pen;
+      cursor_ = target;
+      return;
+    }
   }
   out += move;
   cursor_ = target;
 }
 
-void FrameRenderer::AppendCell(std::string& out, Cell cell, ColourMode mode) {
-  const Pen pen = PenFor(CellAttr(cell), mode);
-  AppendPenChange(out, pen_, pen);
-  pen_ = pen;
+Pen FrameRenderer::PenAt(const CellPage& cells, Position at, ColourMode mode, const std::optional<Pen>& current) const {
+  return PenForCell(cells, at.column, at.row, options_.rows, mode, current,
+                    [&](int column, int row) { return Stale(cells, {column, row}); });
+}
+
+void FrameRenderer::AppendCell(std::string& out, std::optional<Pen>& pen, const CellPage& cells, Position at,
+                               ColourMode mode) const {
+  const Pen next = PenAt(cells, at, mode, pen);
+  AppendPenChange(out, pen, next);
+  pen = next;
+  const std::uint8_t code = CellChar(cells[static_cast<std::size_t>(CellIndex(at.column, at.row))]);
   if (options_.utf8) {
-    AppendUtf8(out, Cp437Glyph(CellChar(cell)));
+    AppendUtf8(out, Cp437Glyph(code));
   } else {
-    out += Cp437AsciiStandIn(CellChar(cell));
+    out += Cp437AsciiStandIn(code);
   }
+}
+
+// The margins around the block, the scroll, and the margins back at the whole screen at once, so
+// that no line feed of a later frame can scroll. Both DECSTBMs home the cursor. What the opened
+// row shows depends on the terminal (the pen's background or the default one), so it is painted
+// whole.
+void FrameRenderer::Scroll(std::string& out, const RowShift& shift) {
+  out += "\x1b[" + std::to_string(shift.top) + ';' + std::to_string(shift.bottom) + 'r';
+  cursor_ = Position{1, 1};
+  if (options_.linuxConsole) {
+    // The Linux console knows no CSI S or T: a line feed at the bottom margin, a reverse index at
+    // the top one.
+    MoveTo(out, {1, shift.Opened()});
+    out += shift.up ? "\n" : "\x1bM";
+  } else {
+    out += shift.up ? "\x1b[S" : "\x1b[T";
+  }
+  out += "\x1b[r";
+  cursor_ = Position{1, 1};
+  front_ = Shifted(front_, shift);
+  openedRow_ = shift.Opened();
 }
 
 }  // namespace dos

@@ -1,7 +1,8 @@
 // Turns the text page into the bytes that bring the terminal up to date. Text memory is the back
 // buffer; the renderer keeps the front buffer, what the terminal shows, and sends only the
-// difference: the cells that changed, a cursor move only where the next cell is not where the
-// terminal's cursor already is, an SGR only where the colours change.
+// difference: the cells that changed, each reached by the shortest cursor move or by sending
+// again the unchanged cells before it where that is shorter, an SGR only where the colours that
+// show change, and a block of rows that moved by one row scrolled where the terminal can.
 #pragma once
 
 #include <optional>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "platform/screen.h"
+#include "platform/terminal/row_shift.h"
 #include "platform/terminal/sgr.h"
 
 namespace dos {
@@ -17,6 +19,7 @@ struct RenderOptions {
   bool utf8 = true;           // otherwise ASCII stand-ins
   bool linuxConsole = false;  // TERM=linux*: eight colours
   int rows = kScreenRows;     // 24 on a 24-row terminal: row 25 only ever holds the desktop
+  bool scrollRegion = false;  // DECSTBM, and CSI S and T (on the Linux console, LF and RI) in it
 };
 
 class FrameRenderer {
@@ -48,11 +51,19 @@ class FrameRenderer {
   };
 
   static std::string CursorPosition(Position target);
+  std::string Move(Position target) const;
   void MoveTo(std::string& out, Position target);
-  void AppendCell(std::string& out, Cell cell, ColourMode mode);
+  void Reach(std::string& out, const CellPage& cells, Position target, ColourMode mode);
+  [[nodiscard]] bool Stale(const CellPage& cells, Position at) const;
+  [[nodiscard]] Pen PenAt(const CellPage& cells, Position at, ColourMode mode, const std::optional<Pen>& current) const;
+  void AppendCell(std::string& out, std::optional<Pen>& pen, const CellPage& cells, Position at,
+                  ColourMode mode) const;
+  void Paint(std::string& out, const CellPage& cells, ColourMode mode);
+  void Scroll(std::string& out, const RowShift& shift);
 
   RenderOptions options_;
   CellPage front_{};
+  int openedRow_ = 0;  // a row that a scroll opened: what it shows is not known
   bool frontValid_ = false;
   bool noticeShown_ = false;
   bool blinkOff_ = false;  // the mode front_ was drawn in

@@ -44,6 +44,23 @@ Pen PenFor(std::uint8_t attribute, ColourMode mode) {
   return pen;
 }
 
+Pen PenForBlank(std::uint8_t attribute, ColourMode mode, const std::optional<Pen>& current,
+                const std::optional<Pen>& next) {
+  Pen pen = PenFor(attribute, mode);
+  // Blink stays: on the Linux console it is the bright background.
+  const auto serves = [&pen](const std::optional<Pen>& other) {
+    return other && other->background == pen.background && other->blink == pen.blink;
+  };
+  if (serves(current)) return *current;
+  if (serves(next)) return *next;
+  // A pen that loses blink starts from a reset, where a kept bold would only cost bytes.
+  if (current && !(current->blink && !pen.blink)) {
+    pen.foreground = current->foreground;
+    pen.bold = current->bold;
+  }
+  return pen;
+}
+
 void AppendPenChange(std::string& out, const std::optional<Pen>& from, const Pen& to) {
   if (from == to) return;
   std::string parameters;
@@ -59,6 +76,12 @@ void AppendPenChange(std::string& out, const std::optional<Pen>& from, const Pen
   out += "\x1b[";
   out += parameters;
   out += 'm';
+}
+
+std::size_t PenChangeBytes(const std::optional<Pen>& from, const Pen& to) {
+  std::string change;
+  AppendPenChange(change, from, to);
+  return change.size();
 }
 
 }  // namespace dos

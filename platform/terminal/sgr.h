@@ -2,6 +2,7 @@
 // shortest select-graphic-rendition sequence from one pen to the next.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,8 +25,16 @@ struct ColourMode {
 
 Pen PenFor(std::uint8_t attribute, ColourMode mode);
 
+// The pen for a cell that shows its background alone, where any foreground and bold will do: the
+// terminal's pen when its background serves; else the pen of the next glyph sent when its
+// background serves, so that one SGR does for both; else the terminal's pen with the background
+// changed.
+Pen PenForBlank(std::uint8_t attribute, ColourMode mode, const std::optional<Pen>& current,
+                const std::optional<Pen>& next);
+
 // Appends the SGR that turns the terminal's pen from `from` (unknown: nullopt) into `to`;
 // nothing when they are the same.
 void AppendPenChange(std::string& out, const std::optional<Pen>& from, const Pen& to);
+[[nodiscard]] std::size_t PenChangeBytes(const std::optional<Pen>& from, const Pen& to);
 
 }  // namespace dos

@@ -29,7 +29,7 @@ std::int64_t NowMs() {
 
 TerminalConsole::TerminalConsole()
     : environment_(ReadTerminalEnvironment()),
-      renderer_({environment_.utf8, environment_.linuxConsole, kScreenRows}),
+      renderer_({environment_.utf8, environment_.linuxConsole, kScreenRows, environment_.scrollRegion}),
       decoder_(environment_.escapeDelayMs) {}
 
 TerminalConsole::~TerminalConsole() { GiveBack(renderer_.Leave(Video)); }

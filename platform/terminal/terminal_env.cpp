@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal_env.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -30,7 +31,7 @@ std::string Lower(std::string_view text) {
 TerminalEnvironment ReadTerminalEnvironment() {
   const char* term = std::getenv("TERM");
   return {PositionsCursor(term), LocaleIsUtf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG")),
-          IsLinuxConsole(term), EscapeDelayMs(std::getenv("ESCDELAY"))};
+          IsLinuxConsole(term), ScrollsRegion(term), EscapeDelayMs(std::getenv("ESCDELAY"))};
 }
 
 bool LocaleIsUtf8(const char* lcAll, const char* lcCtype, const char* lang) {
@@ -46,6 +47,13 @@ bool PositionsCursor(const char* term) { return IsSet(term) && std::string_view(
 
 bool IsLinuxConsole(const char* term) {
   return term != nullptr && std::string_view(term).starts_with("linux");
+}
+
+bool ScrollsRegion(const char* term) {
+  if (term == nullptr) return false;
+  const std::string_view type(term);
+  return std::ranges::any_of(std::array<std::string_view, 4>{"xterm", "tmux", "screen", "linux"},
+                             [type](std::string_view known) { return type.starts_with(known); });
 }
 
 int EscapeDelayMs(const char* escDelay) {

@@ -1,6 +1,6 @@
 // What the environment says about the terminal: whether it can position the cursor at all,
 // whether it takes UTF-8, whether it is the Linux console, and how long a lone ESC waits for the
-// rest of a sequence.
+// rest of a sequence, and whether it scrolls a region of rows.
 #pragma once
 
 namespace dos {
@@ -9,6 +9,7 @@ struct TerminalEnvironment {
   bool positionsCursor = false;
   bool utf8 = false;
   bool linuxConsole = false;
+  bool scrollRegion = false;
   int escapeDelayMs = 0;
 };
 
@@ -21,6 +22,9 @@ bool LocaleIsUtf8(const char* lcAll, const char* lcCtype, const char* lang);
 // A terminal of no known type (TERM unset or empty) or the dumb one prints what it gets.
 bool PositionsCursor(const char* term);
 bool IsLinuxConsole(const char* term);
+// The terminals known to scroll the rows between two margins (DECSTBM) on their own: xterm, tmux,
+// screen and the Linux console, and the types named after them.
+bool ScrollsRegion(const char* term);
 // ESCDELAY in milliseconds, 0 to 1000 (larger values are cut to 1000); the default when it is
 // unset or no number.
 int EscapeDelayMs(const char* escDelay);

@@ -3,6 +3,7 @@
 // replaces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/backups/backup_runs.h"
 #include "platform/backups/backups.h"
 #include "platform/backups/restore.h"
+#include "platform/files/dir_listing.h"
 #include "platform/files/dos_files.h"
 #include "support/environment.h"
 #include "support/host_probe.h"
@@ -287,6 +289,54 @@ TEST_F(BackupsTest, ARestoreRefusesACopyThatIsNotWhatWasKept) {
 
 // The run a restore makes undoes it whole: a file the restore brought back is taken away again,
 // after a backup of it, so that the undo can itself be undone.
+// The readings of the game directory among the host calls: those of VZBACKUP and its runs aside.
+int GameDirectoryReadings(const std::vector<dos::HostCallNote>& calls) {
+  return static_cast<int>(std::ranges::count_if(calls, [](const dos::HostCallNote& note) {
+    return note.call == dos::HostCall::List && note.path.find("VZBACKUP") == std::string::npos;
+  }));
+}
+
+// A restore reads the game directory once, however many files in lower case it puts back: the
+// backup folder and the run it makes for what it replaces are noted in that reading, and are no
+// cause to read the directory again.
+TEST_F(BackupsTest, ARestoreReadsTheGameDirectoryOnce) {
+  const Strings names{"a.m", "b.mt", "plt001.p", "plt002.p"};
+  for (const std::string& name : names) {
+    game.Write(name, "before");
+    ASSERT_EQ(backups::BackUp(name, "changed"), dos::kOk);
+  }
+  const std::string run = RunNames().at(0);
+  for (const std::string& name : names) game.Write(name, "after");
+  std::vector<dos::HostCallNote> calls;
+  dos::NoteHostCallsIn(&calls);
+  const backups::RestoreReport report = backups::RestoreRun("", run);
+  dos::NoteHostCallsIn(nullptr);
+  EXPECT_EQ(report.done, 4);
+  EXPECT_EQ(report.failures, 0);
+  for (const std::string& name : names) EXPECT_EQ(game.Read(name), "before") << name;
+  EXPECT_EQ(GameDirectoryReadings(calls), 1);
+}
+
+// Within one operation, the first backup makes the backup folder and the run's after the game
+// directory was read: both are in that reading at once, and a lookup through them in another
+// letter case finds the copy, with no new reading.
+TEST_F(BackupsTest, TheFoldersABackupMakesShowInTheOperationsReading) {
+  game.Write("abc.m", "text");
+  std::vector<dos::HostCallNote> calls;
+  const dos::ListingScope operation;
+  dos::NoteHostCallsIn(&calls);
+  dos::File file;
+  ASSERT_EQ(file.OpenToRead("ABC.M"), dos::kOk);
+  ASSERT_EQ(file.Close(), dos::kOk);
+  ASSERT_EQ(backups::BackUp("ABC.M", "changed"), dos::kOk);
+  std::string hostPath;
+  EXPECT_EQ(dos::MapName("vzbackup\\" + RunNames().at(0) + "\\ABC.M", hostPath), dos::kOk);
+  dos::NoteHostCallsIn(nullptr);
+  EXPECT_TRUE(hostPath.ends_with("abc.m")) << hostPath;
+  EXPECT_EQ(game.Read("VZBACKUP/" + RunNames().at(0) + "/abc.m"), "text");
+  EXPECT_EQ(GameDirectoryReadings(calls), 1);
+}
+
 TEST_F(BackupsTest, AnUndoOfARestoreIsComplete) {
   game.Write("PLT001.P", "pilot");
   ASSERT_EQ(backups::BackUp("PLT001.P", "deleted"), dos::kOk);

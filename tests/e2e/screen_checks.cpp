@@ -16,7 +16,8 @@ testing::AssertionResult Eventually(const TmuxSession& session, const ScreenChec
 
 bool Coloured(const Cell& cell, std::uint8_t attribute) {
   const Colours colours = ColoursOf(attribute);
-  return cell.fg == colours.fg && cell.bg == colours.bg;
+  // A space shows its background alone.
+  return (cell.glyph == " " || cell.fg == colours.fg) && cell.bg == colours.bg;
 }
 
 }  // namespace e2e

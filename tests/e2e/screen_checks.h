@@ -17,7 +17,7 @@ using ScreenCheck = std::function<testing::AssertionResult(const Screen&)>;
 // Polls until the check passes; on timeout its last complaint and the screen it was about.
 testing::AssertionResult Eventually(const TmuxSession& session, const ScreenCheck& check);
 
-// The cell's foreground and background are those of the PC attribute.
+// The cell's foreground and background are those of the PC attribute (of a space, the background).
 bool Coloured(const Cell& cell, std::uint8_t attribute);
 
 }  // namespace e2e

@@ -14,8 +14,11 @@ std::string Describe(const Cell& cell) {
 
 }  // namespace
 
+// A space shows its background alone: its foreground, and bold, which only brightens that, are not
+// seen, and the renderer leaves whichever costs least.
 bool SameCell(const Cell& a, const Cell& b) {
-  return a.glyph == b.glyph && a.fg == b.fg && a.bg == b.bg && a.bold == b.bold;
+  if (a.glyph != b.glyph || a.bg != b.bg) return false;
+  return a.glyph == " " || (a.fg == b.fg && a.bold == b.bold);
 }
 
 testing::AssertionResult SameCells(const Screen& actual, const Screen& expected) {

@@ -9,7 +9,7 @@
 
 namespace e2e {
 
-// The glyph, the colours and the weight alike.
+// The glyph, the colours and the weight alike; of a space, the background alone.
 bool SameCell(const Cell& a, const Cell& b);
 testing::AssertionResult SameCells(const Screen& actual, const Screen& expected);
 // Waits until the terminal shows exactly `expected`; on timeout the last capture's differences.

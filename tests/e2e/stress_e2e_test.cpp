@@ -241,7 +241,7 @@ std::string RandomBytes(std::mt19937& random, std::size_t count) {
 // a key that came after the program had given the terminal back would be echoed.
 bool Ending(const Screen& screen) {
   return std::ranges::any_of(std::array{TitleScreen(), FarewellScreen(), HandOffScreen()},
-                             [&](const Screen& end) { return SameScreen(screen, end); });
+                             [&](const Screen& end) { return static_cast<bool>(SameCells(screen, end)); });
 }
 
 enum class Taken { Done, Ended };
@@ -272,7 +272,7 @@ testing::AssertionResult WaitUntilTaken(const TmuxSession& session, const PaneTt
 
 bool AtMainMenu(const Screen& screen) {
   return std::ranges::any_of(std::array{1, 2, 4, 6, 7},
-                             [&](int line) { return SameScreen(screen, MainMenuScreen(line)); });
+                             [&](int line) { return static_cast<bool>(SameCells(screen, MainMenuScreen(line))); });
 }
 
 // The keys of a send, cut after each Esc that may end the run, so that such an Esc is the last

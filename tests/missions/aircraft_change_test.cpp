@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/files/dir_listing.h"
 #include "platform/files/dos_files.h"
+#include "platform/files/host_fs.h"
 #include "support/host_probe.h"
 #include "tests/missions/mission_fixture.h"
 
@@ -156,6 +160,31 @@ TEST_F(AircraftChangeTest, StartRowOrEscWritesNothingAndTheOtherRowOfTheSameCode
   Run(InPicker({key::Up, key::Enter}));
   EXPECT_EQ(ReportAt(kModifiedColumn, kModified.size()), kModified);
   EXPECT_EQ(dir.Read("ABC.M"), DosText({"TEXTFORMAT", "TYPE F4E.PT", "CONTROLLER 128"}));
+}
+
+// A change reads the game directory at most once, however many names it looks up (the mission
+// in lower case, its backup, the temporary file, the replace), as it records what it makes
+// itself in the reading. The listings are judged on a clock long past the directory's last
+// change, so that the reading kept from before the change is still trusted when it begins and
+// the count does not depend on the machine's speed: beside a look at the picker that changes
+// nothing, the change then costs only the list's new scan.
+TEST_F(AircraftChangeTest, AChangeReadsTheGameDirectoryOnce) {
+  dir.Write("abc.m", test::PlayerMission("F16"));
+  dos::UseCoarseListingClock(dos::HostNowNs() + 3600 * std::int64_t{1'000'000'000});
+  const auto readings = [&](const std::vector<dos::ScriptKey>& keys) {
+    std::vector<dos::HostCallNote> calls;
+    dos::NoteHostCallsIn(&calls);
+    Run(keys);
+    dos::NoteHostCallsIn(nullptr);
+    return std::ranges::count_if(calls, [](const dos::HostCallNote& note) {
+      return note.call == dos::HostCall::List && note.path.find("VZBACKUP") == std::string::npos;
+    });
+  };
+  const auto looked = readings(InPicker({key::Esc}));
+  const auto changed = readings(Choose(kYak141));
+  dos::UseHostListingClock();
+  EXPECT_EQ(dir.Read("abc.m"), test::PlayerMission("YAK141"));
+  EXPECT_EQ(changed - looked, 1);
 }
 
 TEST_F(AircraftChangeTest, TypeAheadPicksByFirstLetter) {

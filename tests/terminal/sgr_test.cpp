@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -65,6 +66,36 @@ TEST(SgrTest, ChangesSendOnlyWhatDiffers) {
     std::string sgr;
     dos::AppendPenChange(sgr, dos::PenFor(c.from, c.mode), dos::PenFor(c.to, c.mode));
     EXPECT_EQ(sgr, c.sgr) << std::hex << int{c.from} << " -> " << int{c.to};
+  }
+}
+
+struct BlankCase {
+  std::uint8_t attribute;  // of the blank
+  std::optional<std::uint8_t> current;  // the terminal's pen, as an attribute's
+  std::optional<std::uint8_t> next;     // the next glyph's
+  dos::ColourMode mode;
+  const char* sgr;  // from the terminal's pen to the blank's
+};
+
+TEST(SgrTest, ABlankChangesOnlyWhatShows) {
+  const BlankCase cases[] = {
+      {0x17, 0x1E, 0x4F, kBlinkOff, ""},                // the background serves: nothing
+      {0x47, 0x1E, 0x4F, kBlinkOff, "\x1b[97;41m"},     // the next glyph's colours at once
+      {0x47, 0x1E, 0x2F, kBlinkOff, "\x1b[41m"},        // the next glyph has another background
+      {0x47, 0x1E, std::nullopt, kBlinkOff, "\x1b[41m"},
+      {0x47, std::nullopt, std::nullopt, kBlinkOff, "\x1b[0;37;41m"},
+      {0x27, 0x1F, std::nullopt, kLinuxBlinkOff, "\x1b[42m"},  // bold stays: it does not show
+      {0x27, 0x9F, std::nullopt, kLinuxBlinkOff, "\x1b[0;37;42m"},  // blink, the bright background, goes
+      {0xA7, 0x1F, std::nullopt, kLinuxBlinkOff, "\x1b[5;42m"},
+  };
+  for (const BlankCase& c : cases) {
+    const auto pen = [&c](std::optional<std::uint8_t> attribute) -> std::optional<dos::Pen> {
+      if (!attribute) return std::nullopt;
+      return dos::PenFor(*attribute, c.mode);
+    };
+    std::string sgr;
+    dos::AppendPenChange(sgr, pen(c.current), dos::PenForBlank(c.attribute, c.mode, pen(c.current), pen(c.next)));
+    EXPECT_EQ(sgr, c.sgr) << std::hex << int{c.attribute};
   }
 }
 

@@ -48,6 +48,14 @@ TEST(TerminalEnvTest, OnlyATerminalOfAKnownTypePositionsTheCursor) {
   }
 }
 
+TEST(TerminalEnvTest, ScrollRegionByType) {
+  for (const char* term : {"xterm", "xterm-256color", "tmux-256color", "screen", "screen.xterm-256color", "linux"}) {
+    EXPECT_TRUE(dos::ScrollsRegion(term)) << term;
+  }
+  for (const char* term : {"vt52", "dumb", "ansi", ""}) EXPECT_FALSE(dos::ScrollsRegion(term)) << term;
+  EXPECT_FALSE(dos::ScrollsRegion(nullptr));
+}
+
 TEST(TerminalEnvTest, LinuxConsole) {
   EXPECT_TRUE(dos::IsLinuxConsole("linux"));
   EXPECT_TRUE(dos::IsLinuxConsole("linux-16color"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 namespace vt {
 namespace {
@@ -22,7 +23,7 @@ std::vector<int> Numbers(std::string_view parameters) {
 }  // namespace
 
 Screen::Screen(int columns, int rows)
-    : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns * rows)) {}
+    : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns * rows)), bottom_(rows) {}
 
 const Cell& Screen::At(int column, int row) const {
   return cells_[static_cast<std::size_t>((row - 1) * columns_ + (column - 1))];
@@ -33,9 +34,13 @@ void Screen::Feed(std::string_view bytes) {
   while (i < bytes.size()) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
     if (byte == 0x1B) {
-      if (i + 1 >= bytes.size() || bytes[i + 1] != '[') {
-        errors_.push_back("ESC without [");
-        ++i;
+      if (i + 1 >= bytes.size()) {
+        errors_.push_back("ESC at the end");
+        return;
+      }
+      if (bytes[i + 1] != '[') {
+        Escape(bytes[i + 1]);
+        i += 2;
         continue;
       }
       std::size_t end = i + 2;
@@ -75,6 +80,22 @@ void Screen::Sequence(std::string_view parameters, char final) {
   if (final == 'H') {
     row_ = std::clamp(first, 1, rows_);
     column_ = std::clamp(numbers.size() > 1 ? std::max(numbers[1], 1) : 1, 1, columns_);
+  } else if (final == 'A') {
+    row_ = std::max(row_ - first, InRegion() ? top_ : 1);
+  } else if (final == 'B') {
+    row_ = std::min(row_ + first, InRegion() ? bottom_ : rows_);
+  } else if (final == 'r') {
+    const int top = first;
+    const int bottom = numbers.size() > 1 && numbers[1] > 0 ? std::min(numbers[1], rows_) : rows_;
+    if (top < bottom) {
+      top_ = top;
+      bottom_ = bottom;
+      regionSet_ = !parameters.empty();
+    }
+    row_ = 1;
+    column_ = 1;
+  } else if (final == 'S' || final == 'T') {
+    ScrollRegion(final == 'S' ? first : -first);
   } else if (final == 'C') {
     column_ = std::min(column_ + first, columns_);
   } else if (final == 'D') {
@@ -121,15 +142,41 @@ void Screen::Print(char32_t glyph) {
   }
 }
 
+void Screen::Escape(char final) {
+  wrapPending_ = false;
+  if (final == 'D') {
+    LineFeed();
+  } else if (final == 'M') {
+    if (row_ == top_) {
+      ScrollRegion(-1);
+    } else if (row_ > 1) {
+      --row_;
+    }
+  } else {
+    errors_.push_back(std::string("unknown escape ") + final);
+  }
+}
+
 void Screen::LineFeed() {
   wrapPending_ = false;
-  if (row_ < rows_) {
+  if (row_ == bottom_) {
+    ScrollRegion(1);
+  } else if (row_ < rows_) {
     ++row_;
-    return;
   }
-  ++scrolls_;
-  std::copy(cells_.begin() + columns_, cells_.end(), cells_.begin());
-  std::fill(cells_.end() - columns_, cells_.end(), Cell{U' ', pen_});
+}
+
+void Screen::ScrollRegion(int by) {
+  ++(regionSet_ ? regionScrolls_ : scrolls_);
+  const auto row = [this](int r) { return cells_.begin() + (r - 1) * columns_; };
+  const int lines = std::min(std::abs(by), bottom_ - top_ + 1);
+  if (by > 0) {
+    std::copy(row(top_ + lines), row(bottom_ + 1), row(top_));
+    std::fill(row(bottom_ + 1 - lines), row(bottom_ + 1), Cell{U' ', pen_});
+  } else {
+    std::copy_backward(row(top_), row(bottom_ + 1 - lines), row(bottom_ + 1));
+    std::fill(row(top_), row(top_ + lines), Cell{U' ', pen_});
+  }
 }
 
 }  // namespace vt

@@ -1,6 +1,8 @@
 // Just enough of a terminal to replay what the renderer sends: glyphs at the cursor with the
-// wrap an 80-column terminal defers to the next glyph, CUP, CUF, CUB, ED 2, SGR and cursor
-// visibility. Anything else, and any control byte outside a sequence, is recorded as an error.
+// wrap an 80-column terminal defers to the next glyph, CR and LF, CUP, CUU, CUD, CUF, CUB, ED 2,
+// SGR, cursor visibility, and the scroll region: DECSTBM, SU and SD, IND and RI, and a line feed at
+// the bottom margin. Lines a scroll opens are blank in the pen's background, as xterm's are.
+// Anything else, and any control byte outside a sequence, is recorded as an error.
 #pragma once
 
 #include <string>
@@ -29,7 +31,9 @@ class Screen {
   int CursorColumn() const { return column_; }
   int CursorRow() const { return row_; }
   bool CursorVisible() const { return cursorVisible_; }
+  // Scrolls of the whole screen, and of a region that DECSTBM set (the whole screen, perhaps).
   int Scrolls() const { return scrolls_; }
+  int RegionScrolls() const { return regionScrolls_; }
   const std::vector<std::string>& Errors() const { return errors_; }
 
  private:
@@ -37,6 +41,9 @@ class Screen {
   void Select(std::string_view parameters);
   void Print(char32_t glyph);
   void LineFeed();
+  void Escape(char final);
+  void ScrollRegion(int by);  // up when positive
+  bool InRegion() const { return row_ >= top_ && row_ <= bottom_; }
 
   int columns_;
   int rows_;
@@ -46,7 +53,11 @@ class Screen {
   bool wrapPending_ = false;
   bool cursorVisible_ = true;
   dos::Pen pen_ = kDefaultPen;
+  int top_ = 1;  // the margins
+  int bottom_;
+  bool regionSet_ = false;
   int scrolls_ = 0;
+  int regionScrolls_ = 0;
   std::vector<std::string> errors_;
 };
 
