@@ -11,7 +11,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dist=$(cd "${1:-$root/dist}" && pwd)
-"$root/tools/install-deps.sh" package
+"$root/tools/install-deps.sh" package-checks
 version=$(sed -n 's/^project(vazizir VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
 deb=$dist/vazizir_${version}_$(dpkg --print-architecture).deb
 archive=$dist/vazizir-$version-linux-$(uname -m).tar.gz

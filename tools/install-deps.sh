@@ -12,9 +12,9 @@
 #   tools/install-deps.sh [--no-install] libcxx  cmake, make or ninja, clang 16 with LLVM's libc++ 16,
 #                                                and GoogleTest's sources to build with them
 #   tools/install-deps.sh [--no-install] package a C++ compiler, cmake, make or ninja, MinGW-w64's
-#                                               -posix C++ compiler, dpkg-shlibdeps, gzip; for the
-#                                               checks of the packages also lintian, unzip, tmux
-#                                               and Wine
+#                                               -posix C++ compiler, dpkg-shlibdeps and gzip
+#   tools/install-deps.sh [--no-install] package-checks  a C++ compiler, cmake, make or ninja,
+#                                               lintian, unzip, tmux and Wine
 #   tools/install-deps.sh [--no-install] shells  zsh, whose completion the tests try (bash is there)
 # Exits 0 when all is there, 1 after the line that says what is missing. Nothing is downloaded
 # but Debian's packages: GoogleTest is the installed one that CMake finds, or for libc++ the
@@ -33,10 +33,11 @@ case "$task" in
   fuzz) needs="cmake make clang libfuzzer" ;;
   windows) needs="cmake make mingw gtestsrc wine" ;;
   libcxx) needs="cmake make clang16 libcxx gtest_sources" ;;
-  package) needs="cxx cmake make mingw shlibdeps gzip lintian unzip tmux wine" ;;
+  package) needs="cxx cmake make mingw shlibdeps gzip" ;;
+  package-checks) needs="cxx cmake make lintian unzip tmux wine" ;;
   shells) needs="zsh" ;;
   *)
-    echo "usage: $0 [--no-install] build|test|fuzz|windows|libcxx|package|shells" >&2
+    echo "usage: $0 [--no-install] build|test|fuzz|windows|libcxx|package|package-checks|shells" >&2
     exit 2
     ;;
 esac

@@ -43,7 +43,8 @@ done
 
 # The packages, made and checked as a player uses them. Outside CI a machine without lintian,
 # dpkg-dev or unzip goes without them, and says so; CI must have them, and installs them.
-if [ "${CI:-}" = true ] || advice=$("$root/tools/install-deps.sh" --no-install package 2>&1); then
+if [ "${CI:-}" = true ] || { advice=$("$root/tools/install-deps.sh" --no-install package 2>&1) &&
+  advice=$("$root/tools/install-deps.sh" --no-install package-checks 2>&1); }; then
   "$root/tools/package.sh"
   "$root/tools/check-packages.sh"
 else
