@@ -2,11 +2,24 @@
 # Configures and builds one tree, with the project's warnings as errors and the tests, unless an
 # option turns them off again (a tree configured without them by hand gets them back):
 #   tools/build.sh DIR [CMAKE OPTION ...] [-- TARGET ...]
+# or one of CMakePresets.json's trees, build-NAME, with the tests as the preset has them and the
+# preset's targets unless others are named:
+#   tools/build.sh --preset NAME [CMAKE OPTION ...] [-- TARGET ...]
 # Without targets, everything the tree configures is built.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-dir=$1
-shift
+if [ "$1" = --preset ]; then
+  preset=$2
+  shift 2
+  dir=$root/build-$preset
+  configure=(--preset "$preset")
+  build=(--preset "$preset")
+else
+  dir=$1
+  shift
+  configure=(-B "$dir" -DBUILD_TESTING=ON)
+  build=("$dir")
+fi
 options=()
 targets=()
 while [ $# -gt 0 ]; do
@@ -24,5 +37,7 @@ command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 if [ -f "$dir/CMakeCache.txt" ] && ! grep -q "CMAKE_GENERATOR:INTERNAL=${generator[1]:-Unix Makefiles}" "$dir/CMakeCache.txt"; then
   rm -rf "$dir"
 fi
-cmake -S "$root" -B "$dir" ${generator[@]+"${generator[@]}"} -DVAZIZIR_WERROR=ON -DBUILD_TESTING=ON ${options[@]+"${options[@]}"} >/dev/null
-cmake --build "$dir" -j "$("$root/tools/cores.sh")" ${targets[@]+"${targets[@]}"}
+# From the sources, where cmake looks for the presets.
+cd "$root"
+cmake -S "$root" "${configure[@]}" ${generator[@]+"${generator[@]}"} -DVAZIZIR_WERROR=ON ${options[@]+"${options[@]}"} >/dev/null
+cmake --build "${build[@]}" -j "$("$root/tools/cores.sh")" ${targets[@]+"${targets[@]}"}

@@ -2,7 +2,8 @@
 # Looks for the tools a task needs, by trying them rather than asking a package manager, installs
 # what is missing from Debian's packages where apt is there (as root, or with sudo that needs no
 # password), and otherwise says in one line what to install on this system.
-#   tools/install-deps.sh [--no-install] build   a C++ compiler, cmake 3.20 or newer, make or ninja
+#   tools/install-deps.sh [--no-install] build   a C++ compiler, cmake 3.21 or newer (the presets'),
+#                                               make or ninja
 #   tools/install-deps.sh [--no-install] test    the same, GoogleTest, tmux, and ncurses for the
 #                                               benchmark's comparison
 #   tools/install-deps.sh [--no-install] fuzz    cmake, make or ninja, and clang with libFuzzer
@@ -10,6 +11,11 @@
 #                                               compiler, GoogleTest's sources, and Wine
 #   tools/install-deps.sh [--no-install] libcxx  cmake, make or ninja, clang 16 with LLVM's libc++ 16,
 #                                                and GoogleTest's sources to build with them
+#   tools/install-deps.sh [--no-install] package a C++ compiler, cmake, make or ninja, MinGW-w64's
+#                                               -posix C++ compiler, dpkg-shlibdeps and gzip
+#   tools/install-deps.sh [--no-install] package-checks  a C++ compiler, cmake, make or ninja,
+#                                               lintian, unzip, tmux and Wine
+#   tools/install-deps.sh [--no-install] shells  zsh, whose completion the tests try (bash is there)
 # Exits 0 when all is there, 1 after the line that says what is missing. Nothing is downloaded
 # but Debian's packages: GoogleTest is the installed one that CMake finds, or for libc++ the
 # sources that Debian installs beside it.
@@ -27,13 +33,16 @@ case "$task" in
   fuzz) needs="cmake make clang libfuzzer" ;;
   windows) needs="cmake make mingw gtestsrc wine" ;;
   libcxx) needs="cmake make clang16 libcxx gtest_sources" ;;
+  package) needs="cxx cmake make mingw shlibdeps gzip" ;;
+  package-checks) needs="cxx cmake make lintian unzip tmux wine" ;;
+  shells) needs="zsh" ;;
   *)
-    echo "usage: $0 [--no-install] build|test|fuzz|windows|libcxx" >&2
+    echo "usage: $0 [--no-install] build|test|fuzz|windows|libcxx|package|package-checks|shells" >&2
     exit 2
     ;;
 esac
 
-cmake_needed=3.20
+cmake_needed=3.21
 # The second configuration of tools/test.sh: the newest LLVM that Debian 12 has, whose libc++ is
 # the oldest that builds the program.
 clang16=clang++-16
@@ -114,6 +123,11 @@ there() {
     clang) command -v clang >/dev/null 2>&1 && command -v clang++ >/dev/null 2>&1 ;;
     mingw) command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 ;;
     wine) command -v wine >/dev/null 2>&1 ;;
+    shlibdeps) command -v dpkg-shlibdeps >/dev/null 2>&1 ;;
+    gzip) command -v gzip >/dev/null 2>&1 ;;
+    lintian) command -v lintian >/dev/null 2>&1 ;;
+    unzip) command -v unzip >/dev/null 2>&1 ;;
+    zsh) command -v zsh >/dev/null 2>&1 ;;
     # The cross build compiles GoogleTest itself, from the sources libgtest-dev ships.
     gtestsrc) [ -f /usr/src/googletest/CMakeLists.txt ] ;;
     # These need the tools before them: without those they count as missing.
@@ -138,6 +152,11 @@ what() {
     libfuzzer) echo "libFuzzer" ;;
     mingw) echo "MinGW-w64's -posix C++ compiler" ;;
     wine) echo "Wine" ;;
+    shlibdeps) echo "dpkg-shlibdeps" ;;
+    gzip) echo "gzip" ;;
+    lintian) echo "lintian" ;;
+    unzip) echo "unzip" ;;
+    zsh) echo "zsh" ;;
     gtestsrc) echo "GoogleTest's sources" ;;
     clang16) echo "clang 16" ;;
     libcxx) echo "LLVM's libc++ 16" ;;
@@ -162,6 +181,7 @@ package() {
     apt-get:ncurses) echo libncurses-dev ;;
     dnf:ncurses) echo ncurses-devel ;;
     apt-get:mingw) echo g++-mingw-w64-x86-64-posix ;;
+    apt-get:shlibdeps) echo dpkg-dev ;;
     # Where libFuzzer is a package of its own; older releases have it with clang.
     apt-get:libfuzzer) if apt-cache show libclang-rt-dev >/dev/null 2>&1; then echo libclang-rt-dev; fi ;;
     apt-get:clang16) echo clang-16 ;;

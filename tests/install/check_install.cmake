@@ -11,8 +11,9 @@ endif()
 # Exactly these files: the program is no command on the PATH.
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${root} ${root}/*)
 list(SORT installed)
-set(expected bin/vazizir libexec/vazizir/vazizir-main share/doc/vazizir/LICENSE share/doc/vazizir/README.md
-             share/doc/vazizir/vazizir.1 share/man/man1/vazizir.1)
+set(expected bin/vazizir libexec/vazizir/vazizir-main share/bash-completion/completions/vazizir
+             share/doc/vazizir/LICENSE share/doc/vazizir/README.md share/doc/vazizir/vazizir.1
+             share/man/man1/vazizir.1 share/zsh/site-functions/_vazizir)
 if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed: ${installed}\nexpected:  ${expected}")
 endif()

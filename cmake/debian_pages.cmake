@@ -1,0 +1,77 @@
+# The pages the Debian package has in place of the plain install's:
+#   cmake -DNEWS=NEWS.md -DPAGE=vazizir.1 -DRELEASE=1 -DMAINTAINER="Name <address>" -DOUT=dir
+#         -P debian_pages.cmake
+# writes OUT/changelog.Debian.gz, every entry of NEWS.md as a Debian changelog entry, and
+# OUT/vazizir.1.gz, the manual page; both as Debian compresses them (gzip -9n: no name and no
+# time in the header, so the same sources give the same bytes).
+include(${CMAKE_CURRENT_LIST_DIR}/news.cmake)
+vazizir_read_news(${NEWS} news)
+if(NOT news_VERSIONS)
+  message(FATAL_ERROR "${NEWS} has no entry")
+endif()
+
+# Days since 1970-01-01 of a proleptic Gregorian date, so that string(TIMESTAMP) can name its
+# weekday through SOURCE_DATE_EPOCH.
+function(days_since_epoch date out)
+  string(REGEX MATCH "^([0-9]+)-0*([0-9]+)-0*([0-9]+)$" _ "${date}")
+  set(year ${CMAKE_MATCH_1})
+  set(month ${CMAKE_MATCH_2})
+  set(day ${CMAKE_MATCH_3})
+  if(month LESS_EQUAL 2)
+    math(EXPR year "${year} - 1")
+  endif()
+  math(EXPR era "${year} / 400")
+  math(EXPR year_of_era "${year} - ${era} * 400")
+  math(EXPR shifted_month "(${month} + 9) % 12")
+  math(EXPR day_of_year "(153 * ${shifted_month} + 2) / 5 + ${day} - 1")
+  math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
+  math(EXPR days "${era} * 146097 + ${day_of_era} - 719468")
+  set(${out} ${days} PARENT_SCOPE)
+endfunction()
+
+# An item as Debian writes it: "  * " before its first line, four spaces before the others, and
+# no line past 80 columns (lintian's limit).
+function(changelog_item item out)
+  string(ASCII 1 semicolon)
+  string(REPLACE " " ";" words "${item}")
+  set(text "")
+  set(line "  *")
+  foreach(word IN LISTS words)
+    string(LENGTH "${line} ${word}" length)
+    if(length GREATER 78 AND NOT line MATCHES "^ +\\*?$")
+      string(APPEND text "${line}\n")
+      set(line "   ")
+    endif()
+    string(APPEND line " ${word}")
+  endforeach()
+  string(APPEND text "${line}\n")
+  string(REPLACE "${semicolon}" ";" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+set(changelog "")
+foreach(version IN LISTS news_VERSIONS)
+  string(APPEND changelog "vazizir (${version}-${RELEASE}) unstable; urgency=medium\n\n")
+  foreach(item IN LISTS news_${version}_ITEMS)
+    changelog_item("${item}" lines)
+    string(APPEND changelog "${lines}")
+  endforeach()
+  days_since_epoch(${news_${version}_DATE} days)
+  math(EXPR seconds "${days} * 86400")
+  set(ENV{SOURCE_DATE_EPOCH} ${seconds})
+  string(TIMESTAMP when "%a, %d %b %Y %H:%M:%S +0000" UTC)
+  string(APPEND changelog "\n -- ${MAINTAINER}  ${when}\n\n")
+endforeach()
+
+file(MAKE_DIRECTORY ${OUT})
+file(WRITE ${OUT}/changelog.Debian "${changelog}")
+foreach(pair "${OUT}/changelog.Debian|${OUT}/changelog.Debian.gz" "${PAGE}|${OUT}/vazizir.1.gz")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  execute_process(COMMAND gzip -9n -c ${from} OUTPUT_FILE ${to} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "gzip -9n ${from} failed")
+  endif()
+endforeach()
+file(REMOVE ${OUT}/changelog.Debian)
