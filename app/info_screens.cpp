@@ -8,6 +8,8 @@
 #include "ui/text.h"
 #include "ui/vocabulary.h"
 
+namespace app {
+
 namespace {
 
 constexpr const char* kEmail = "vazizir@example.org";
@@ -20,20 +22,20 @@ struct AboutLine {
 };
 
 constexpr std::array<AboutLine, 14> kAboutLines{{
-    {nullptr, kLineAltText},
-    {kProgramTitle, kLineText},
-    {nullptr, kLineAltText},
-    {"", kLineText},
-    {"Copyright 1996, the author", kLineText},
-    {"Faults and comments to: vazizir@example.org", kLineText},
-    {"", kLineText},
-    {"", kLineText},
-    {"", kLineText},
-    {"", kLineText},
-    {"", kLineText},
-    {"Stratospheric Strike Wings is", kLineText},
-    {"a trademark of its respective owner.", kLineText},
-    {"", kLineText},
+    {nullptr, ui::kLineAltText},
+    {ui::kProgramTitle, ui::kLineText},
+    {nullptr, ui::kLineAltText},
+    {"", ui::kLineText},
+    {"Copyright 1996, the author", ui::kLineText},
+    {"Faults and comments to: vazizir@example.org", ui::kLineText},
+    {"", ui::kLineText},
+    {"", ui::kLineText},
+    {"", ui::kLineText},
+    {"", ui::kLineText},
+    {"", ui::kLineText},
+    {"Stratospheric Strike Wings is", ui::kLineText},
+    {"a trademark of its respective owner.", ui::kLineText},
+    {"", ui::kLineText},
 }};
 
 constexpr std::uint8_t kYellow = 14;
@@ -54,17 +56,17 @@ void Text(std::uint8_t attr, const char* text) {
 }  // namespace
 
 void ShowAboutBox() {
-  OpenBox(DialogRef, 18, 3, kAboutWidth, "", BoxLook::About);
+  ui::OpenBox(ui::DialogRef, 18, 3, kAboutWidth, "", ui::BoxLook::About);
   for (const AboutLine& line : kAboutLines) {
-    AddBoxLine(DialogRef, line.text != nullptr ? line.text : RepeatChar(kAboutWidth, kHorizontalLine), line.kind);
+    ui::AddBoxLine(ui::DialogRef, line.text != nullptr ? line.text : ui::RepeatChar(kAboutWidth, ui::kHorizontalLine), line.kind);
   }
-  WaitForChoice(DialogRef);
-  CloseBox(DialogRef, !LeaveMenus);
+  ui::WaitForChoice(ui::DialogRef);
+  ui::CloseBox(ui::DialogRef, !ui::LeaveMenus);
 }
 
 void ShowFarewellScreen() {
   dos::ConsoleAttr = kYellow;
-  dos::WriteLn(std::string(kProgramTitle) + RepeatChar(28, ' ') + "6/May/96");
+  dos::WriteLn(std::string(ui::kProgramTitle) + ui::RepeatChar(28, ' ') + "6/May/96");
   Line(kGrey, "");
   Line(kGrey, "Send your comments, bugs, compliments or suggestions concerning this utility to:");
   Line(kWhite, "   The Author");
@@ -85,3 +87,5 @@ void ShowFarewellScreen() {
   Line(kGrey, "");
   Line(kGrey, "");
 }
+
+}  // namespace app

@@ -8,6 +8,6 @@
 int main(int argc, char** argv) {
   dos::TerminalConsole console;
   dos::StartRuntime(console, std::vector<std::string>(argv + 1, argv + argc));
-  InitializeProgram();
-  RunProgram();
+  app::InitializeProgram();
+  app::RunProgram();
 }

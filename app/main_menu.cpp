@@ -13,6 +13,8 @@
 #include "ui/text.h"
 #include "ui/vocabulary.h"
 
+namespace app {
+
 namespace {
 
 enum MenuLine : std::uint8_t {
@@ -25,22 +27,22 @@ enum MenuLine : std::uint8_t {
 
 constexpr int kItemWidth = 26;
 
-void AddMenuLines(BoxRef& menu) {
-  AddBoxLine(menu, SubmenuLine(" Pilot cheats", kItemWidth), kLineSelectable);
-  AddBoxLine(menu, SubmenuLine(" Modify custom missions", kItemWidth), kLineSelectable);
-  AddBoxLine(menu, RepeatChar(kItemWidth + 1, kHorizontalLine), kLineAltText);
-  AddBoxLine(menu, " Play KYR", kLineSelectable);
-  AddBoxLine(menu, RepeatChar(kItemWidth + 1, kHorizontalLine), kLineAltText);
-  AddBoxLine(menu, " View README", kLineSelectable);
-  AddBoxLine(menu, " About", kLineSelectable);
+void AddMenuLines(ui::BoxRef& menu) {
+  AddBoxLine(menu, ui::SubmenuLine(" Pilot cheats", kItemWidth), ui::kLineSelectable);
+  AddBoxLine(menu, ui::SubmenuLine(" Modify custom missions", kItemWidth), ui::kLineSelectable);
+  AddBoxLine(menu, ui::RepeatChar(kItemWidth + 1, ui::kHorizontalLine), ui::kLineAltText);
+  AddBoxLine(menu, " Play KYR", ui::kLineSelectable);
+  AddBoxLine(menu, ui::RepeatChar(kItemWidth + 1, ui::kHorizontalLine), ui::kLineAltText);
+  AddBoxLine(menu, " View README", ui::kLineSelectable);
+  AddBoxLine(menu, " About", ui::kLineSelectable);
 }
 
 void RunChoice(std::uint8_t choice) {
   switch (choice) {
-    case kPilotCheats: RunPilotEditor(); break;
-    case kCustomMissions: RunMissionEditor(); break;
-    case kPlay: PlayHandOff(); break;
-    case kReadme: ReadmeHandOff(); break;
+    case kPilotCheats: pilots::RunPilotEditor(); break;
+    case kCustomMissions: missions::RunMissionEditor(); break;
+    case kPlay: session::PlayHandOff(); break;
+    case kReadme: session::ReadmeHandOff(); break;
     case kAbout: ShowAboutBox(); break;
     default: break;
   }
@@ -49,29 +51,31 @@ void RunChoice(std::uint8_t choice) {
 }  // namespace
 
 void MainMenu() {
-  LeaveMenus = false;
-  RunBatchOnExit = false;
-  if (!HasOption("/I") && !HasOption("-I") && !GameVersionMatches() && !ConfirmVersionWarning()) {
+  ui::LeaveMenus = false;
+  session::RunBatchOnExit = false;
+  if (!ui::HasOption("/I") && !ui::HasOption("-I") && !GameVersionMatches() && !ConfirmVersionWarning()) {
     return;
   }
-  BoxRef menu;
-  OpenBox(menu, 4, 2, 0, std::string(" ") + kSquare + "  Main Menu", BoxLook::MainMenu);
+  ui::BoxRef menu;
+  ui::OpenBox(menu, 4, 2, 0, std::string(" ") + ui::kSquare + "  Main Menu", ui::BoxLook::MainMenu);
   AddMenuLines(menu);
-  NextBoxLine = Settings.MainMenuLine <= kMaxBoxLines ? Settings.MainMenuLine : 0;
-  std::uint8_t choice = kPollNothing;
+  ui::NextBoxLine = session::Settings.MainMenuLine <= ui::kMaxBoxLines ? session::Settings.MainMenuLine : 0;
+  std::uint8_t choice = ui::kPollNothing;
   do {
     dos::IdleHook();
-    if (Settings.ResumeMenu) {
+    if (session::Settings.ResumeMenu) {
       // A resume takes the stored line as the choice without waiting; a key already waiting is
       // still taken by the poll and may move the highlight.
-      PollBox(menu);
-      choice = Settings.MainMenuLine;
-      Settings.ResumeMenu = false;
+      ui::PollBox(menu);
+      choice = session::Settings.MainMenuLine;
+      session::Settings.ResumeMenu = false;
     } else {
-      choice = PollBox(menu);
+      choice = ui::PollBox(menu);
     }
-    Settings.MainMenuLine = LastMenuLine;
+    session::Settings.MainMenuLine = ui::LastMenuLine;
     RunChoice(choice);
-  } while (choice != kPollEsc && !LeaveMenus);
-  CloseBox(menu, !LeaveMenus);
+  } while (choice != ui::kPollEsc && !ui::LeaveMenus);
+  ui::CloseBox(menu, !ui::LeaveMenus);
 }
+
+}  // namespace app

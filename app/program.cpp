@@ -16,6 +16,8 @@
 #include "ui/dialogs.h"
 #include "ui/screen_switches.h"
 
+namespace app {
+
 namespace {
 
 constexpr std::string_view kStartTheCompanion =
@@ -28,14 +30,14 @@ bool StartedByCompanion() { return dos::ParamCount() >= 1 && dos::ParamStr(1) ==
 }  // namespace
 
 void InitializeProgram() {
-  RunBatchOnExit = false;
-  LeaveMenus = false;
-  ResetPathsAndSettings();
-  ResetBoxEngine();
-  ResetEntryList();
-  DialogRef.reset();
+  session::RunBatchOnExit = false;
+  ui::LeaveMenus = false;
+  session::ResetPathsAndSettings();
+  ui::ResetBoxEngine();
+  catalogue::ResetEntryList();
+  ui::DialogRef.reset();
   backups::StartNewRun();
-  VideoRegs = dos::Registers{};
+  ui::VideoRegs = dos::Registers{};
 }
 
 void RunProgram() {
@@ -47,16 +49,18 @@ void RunProgram() {
     dos::Halt(0, kStartTheCompanion);
   }
   dos::ClaimConsole();
-  SetPathMode();
-  LoadSettings();
+  session::SetPathMode();
+  session::LoadSettings();
   ShowTitleScreen();
   dos::Delay(100);
   MainMenu();
   dos::Delay(200);
   RestoreScreen();
-  SaveSettings();
-  BlinkOn();
-  if (RunBatchOnExit) dos::Halt(dos::companion::kHandOffExit);
+  session::SaveSettings();
+  ui::BlinkOn();
+  if (session::RunBatchOnExit) dos::Halt(dos::companion::kHandOffExit);
   ShowFarewellScreen();
   dos::Halt(0);
 }
+
+}  // namespace app

@@ -1,7 +1,11 @@
 // The main program: from the launch guard to the exit code.
 #pragma once
 
+namespace app {
+
 // Every global of the program to its value at load time, as a fresh process has them.
 void InitializeProgram();
 // Never returns: ends with exit code 0, 200 for a hand-off, or an error number.
 [[noreturn]] void RunProgram();
+
+}  // namespace app

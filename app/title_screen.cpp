@@ -8,6 +8,8 @@
 #include "ui/text.h"
 #include "ui/vocabulary.h"
 
+namespace app {
+
 namespace {
 
 constexpr std::uint8_t kBarAttr = 0x10;
@@ -17,20 +19,22 @@ constexpr int kBarWidth = 60;
 }  // namespace
 
 void ShowTitleScreen() {
-  BlinkOff();
-  HideCursor();
-  dos::ConsoleAttr = kDesktopAttr;
+  ui::BlinkOff();
+  ui::HideCursor();
+  dos::ConsoleAttr = ui::kDesktopAttr;
   dos::ClrScr();
-  std::fill(dos::TextMemory.begin(), dos::TextMemory.end(), kDesktopCell);
+  std::fill(dos::TextMemory.begin(), dos::TextMemory.end(), ui::kDesktopCell);
   dos::ConsoleAttr = kBarAttr;
   for (int row = 20; row <= 22; ++row) {
     dos::GotoXY(kBarColumn, row);
-    dos::Write(CenterText(row == 21 ? kProgramTitle : "", kBarWidth, ' '));
+    dos::Write(ui::CenterText(row == 21 ? ui::kProgramTitle : "", kBarWidth, ' '));
   }
 }
 
 void RestoreScreen() {
   dos::ConsoleAttr = 0x07;
   dos::ClrScr();
-  ShowCursor();
+  ui::ShowCursor();
 }
+
+}  // namespace app

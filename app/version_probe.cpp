@@ -10,6 +10,8 @@
 #include "ui/keys.h"
 #include "ui/text.h"
 
+namespace app {
+
 namespace {
 
 constexpr std::int64_t kProbeOffset = 879696;
@@ -22,15 +24,15 @@ struct WarningLine {
 };
 
 constexpr std::array<WarningLine, 9> kWarningLines{{
-    {"This utility is made for Stratospheric Strike Wings, v1.0xx", kLineAltText},
-    {"", kLineSelectable},
-    {"Warning: if you run another version of KYR, this utility", kLineAltText},
-    {"might not work and might mess up your pilot or mission files,", kLineAltText},
-    {"so make sure you have backed up those files!", kLineSelectable},
-    {"", kLineSelectable},
-    {"You can bypass this message by starting this program with VAZIZIR -I", kLineAltText},
-    {"", kLineSelectable},
-    {"Press Enter to continue or Esc to quit ...", kLineAltText},
+    {"This utility is made for Stratospheric Strike Wings, v1.0xx", ui::kLineAltText},
+    {"", ui::kLineSelectable},
+    {"Warning: if you run another version of KYR, this utility", ui::kLineAltText},
+    {"might not work and might mess up your pilot or mission files,", ui::kLineAltText},
+    {"so make sure you have backed up those files!", ui::kLineSelectable},
+    {"", ui::kLineSelectable},
+    {"You can bypass this message by starting this program with VAZIZIR -I", ui::kLineAltText},
+    {"", ui::kLineSelectable},
+    {"Press Enter to continue or Esc to quit ...", ui::kLineAltText},
 }};
 
 }  // namespace
@@ -41,7 +43,7 @@ bool GameVersionMatches() {
   {
     dos::CheckedFile file(steps);
     // Read only, so that the game's read-only executable, as a copy from a CD gives it, is read.
-    file.OpenToRead(GameDir + "QX.EXE");
+    file.OpenToRead(session::GameDir + "QX.EXE");
     file.Seek(kProbeOffset);
     file.ReadBlock(window.data(), window.size());
     file.Close();
@@ -52,12 +54,14 @@ bool GameVersionMatches() {
 }
 
 bool ConfirmVersionWarning() {
-  BoxRef warning;
-  OpenBox(warning, 0, 5, kWarningWidth, "", BoxLook::Warning);
+  ui::BoxRef warning;
+  ui::OpenBox(warning, 0, 5, kWarningWidth, "", ui::BoxLook::Warning);
   for (const WarningLine& line : kWarningLines) {
-    AddBoxLine(warning, CenterText(line.text, kWarningWidth, ' '), line.kind);
+    ui::AddBoxLine(warning, ui::CenterText(line.text, kWarningWidth, ' '), line.kind);
   }
-  WaitForChoice(warning);
-  CloseBox(warning, true);
-  return LastKey != kKeyEsc;
+  ui::WaitForChoice(warning);
+  ui::CloseBox(warning, true);
+  return ui::LastKey != ui::kKeyEsc;
 }
+
+}  // namespace app

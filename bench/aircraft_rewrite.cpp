@@ -72,12 +72,12 @@ double TimeBufferedCopy(const std::string& original) {
 double TimeChange(dos::HeadlessConsole& console, const std::string& original, const std::vector<dos::ScriptKey>& keys,
                   bool writes) {
   support::WriteBytes(kMissionFile, original);
-  ScanMissions();
-  CurrentEntry = 1;
+  missions::ScanMissions();
+  catalogue::CurrentEntry = 1;
   for (const dos::ScriptKey k : keys) console.Type({k});
-  BoxRef list;  // no mission list on the screen for the change to hide
+  ui::BoxRef list;  // no mission list on the screen for the change to hide
   const auto start = std::chrono::steady_clock::now();
-  ChangePlayerAircraft(list);
+  missions::ChangePlayerAircraft(list);
   const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
   if (!console.ScriptDone()) throw std::runtime_error("the aircraft change left keys unread");
   const std::optional<std::string> after = support::ReadBytes(kMissionFile);

@@ -50,7 +50,7 @@ void MeasureMenu(FrameFigures& figures) {
 // one that reaches its last row scrolls the window.
 void MeasureListScroll(FrameFigures& figures) {
   std::vector<Step> steps{{key::Enter}};
-  for (int i = 0; i < kPickerPage; ++i) steps.push_back({key::Down});
+  for (int i = 0; i < catalogue::kPickerPage; ++i) steps.push_back({key::Down});
   const FrameLog log = RecordRun(steps);
   const std::size_t scroll = steps.size() - 1;
   Expect(Shows(log.shownAtStep[1], "Select a pilot"), "the pilot picker is not on the screen");

@@ -32,7 +32,7 @@ struct Script {
 
 std::vector<Script> Scripts() {
   std::vector<Step> scroll{{key::Enter}};
-  for (int i = 0; i < kPickerPage; ++i) scroll.push_back({key::Down});
+  for (int i = 0; i < catalogue::kPickerPage; ++i) scroll.push_back({key::Down});
   return {
       {"opening the pilot list (wait box, then the list)", {{key::Enter}}, "Select a pilot", "Main Menu"},
       {"list scroll, pilot picker past row 15", scroll, "Select a pilot", "Select a pilot"},

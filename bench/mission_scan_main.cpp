@@ -94,12 +94,12 @@ int MinimalScan(bool lowerCase) {
 }
 
 int RealScan() {
-  ScanMissions();
-  return EntryCount;
+  missions::ScanMissions();
+  return catalogue::EntryCount;
 }
 
 void CheckDescription() {
-  if (EntryList[1].find("Strike package") == std::string::npos) throw std::runtime_error("no description was read");
+  if (catalogue::EntryList[1].find("Strike package") == std::string::npos) throw std::runtime_error("no description was read");
 }
 
 scan_bench::Setup SetupFor(const scan_bench::Shape& shape) {

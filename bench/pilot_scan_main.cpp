@@ -61,8 +61,8 @@ int MinimalScan() {
 }
 
 int RealScan() {
-  ScanPilots();
-  return EntryCount;
+  pilots::ScanPilots();
+  return catalogue::EntryCount;
 }
 
 scan_bench::Setup SetupFor(const scan_bench::Shape& shape) {

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace catalogue {
+
 namespace {
 
 std::string_view Key(const std::string& entry, int column) {
@@ -51,3 +53,5 @@ void RemoveEntry(int index) {
   --EntryCount;
   if (CurrentEntry > EntryCount) --CurrentEntry;
 }
+
+}  // namespace catalogue

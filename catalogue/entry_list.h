@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace catalogue {
+
 constexpr int kMaxEntries = 200;
 constexpr std::size_t kEntryWidth = 80;
 
@@ -24,3 +26,5 @@ void AppendEntry(const std::string& text);
 // Shell sort leaves them.
 void SortEntries(int column);
 void RemoveEntry(int index);
+
+}  // namespace catalogue

@@ -5,8 +5,10 @@
 #include "platform/files/dos_files.h"
 #include "ui/dialogs.h"
 
+namespace catalogue {
+
 void ScanEntries(const EntryScan& scan) {
-  ShowPleaseWait();
+  ui::ShowPleaseWait();
   // One reading of the directory answers the search and every lookup of the scan (a briefing
   // that is not there, a name in lower case), while another program may change it meanwhile.
   const dos::ListingScope operation;
@@ -23,5 +25,7 @@ void ScanEntries(const EntryScan& scan) {
       CurrentEntry = static_cast<std::uint8_t>(i);
     }
   }
-  ClosePleaseWait();
+  ui::ClosePleaseWait();
 }
+
+}  // namespace catalogue

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace catalogue {
+
 struct EntryScan {
   // The directory and the file names to search for, such as GameDir + "*.P".
   std::string pattern;
@@ -24,3 +26,5 @@ struct EntryScan {
 // Replaces the list with the entries of the files the search finds, in its order, until it ends
 // or fails or the list is full.
 void ScanEntries(const EntryScan& scan);
+
+}  // namespace catalogue

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace catalogue {
+
 enum class ListKind : std::uint8_t {
   CampaignK = 1,
   Pilots = 2,
@@ -13,3 +15,5 @@ enum class ListKind : std::uint8_t {
   CampaignE = 6,
   CampaignR = 7,
 };
+
+}  // namespace catalogue

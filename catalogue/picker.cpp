@@ -12,6 +12,8 @@
 #include "ui/text.h"
 #include "ui/vocabulary.h"
 
+namespace catalogue {
+
 namespace {
 
 constexpr std::uint8_t kRowAttr = 0x70;
@@ -54,7 +56,7 @@ int SearchFrom(ListKind kind, int index, int count, std::uint8_t key) {
   const int saved = index;
   do {
     index = index % count + 1;
-    const std::string text = UpperText(ItemText(kind, index));
+    const std::string text = ui::UpperText(ItemText(kind, index));
     if (text.size() > 1 && static_cast<std::uint8_t>(text[1]) == key) return index;
   } while (index != saved);
   return saved;
@@ -78,27 +80,27 @@ void Draw(ListKind kind, Window& w, int count, int x, int y, int width) {
   for (int r = 1; r <= rows; ++r) {
     dos::GotoXY(x + 2, y + 2 + r);
     dos::ConsoleAttr = w.top + r == w.index ? kHighlightAttr : kRowAttr;
-    dos::Write(FitText(ItemText(kind, w.top + r), width - 2));
+    dos::Write(ui::FitText(ItemText(kind, w.top + r), width - 2));
   }
   dos::ConsoleAttr = kArrowAttr;
-  WriteArrowCell(x + width + 2, y + 3, kUpTriangle, w.top > 0);
-  if (count > kPickerPage) WriteArrowCell(x + width + 2, y + 17, kDownTriangle, w.top < count - kPickerPage);
+  WriteArrowCell(x + width + 2, y + 3, ui::kUpTriangle, w.top > 0);
+  if (count > kPickerPage) WriteArrowCell(x + width + 2, y + 17, ui::kDownTriangle, w.top < count - kPickerPage);
 }
 
 }  // namespace
 
-void OpenPickBox(BoxRef& box, int x, int y, int width, const std::string& title, const std::string& header,
+void OpenPickBox(ui::BoxRef& box, int x, int y, int width, const std::string& title, const std::string& header,
                  int rows) {
-  OpenBox(box, x, y, width, std::string(" ") + kTripleBar + "  " + title, BoxLook::PickList);
-  if (!header.empty()) AddBoxLine(box, header, kLineAltText);
-  for (int row = 1; row <= rows; ++row) AddBoxLine(box, "", kLineText);
+  OpenBox(box, x, y, width, std::string(" ") + ui::kTripleBar + "  " + title, ui::BoxLook::PickList);
+  if (!header.empty()) AddBoxLine(box, header, ui::kLineAltText);
+  for (int row = 1; row <= rows; ++row) AddBoxLine(box, "", ui::kLineText);
   PollBox(box);
 }
 
-bool OpenEntryListBox(BoxRef& box, int x, int width, const std::string& title, const std::string& header,
+bool OpenEntryListBox(ui::BoxRef& box, int x, int width, const std::string& title, const std::string& header,
                       const std::string& whenEmpty) {
   if (EntryCount == 0) {
-    MessageBox(whenEmpty);
+    ui::MessageBox(whenEmpty);
     return false;
   }
   OpenPickBox(box, x, 4, width, title, header, std::min<int>(kPickerPage, EntryCount));
@@ -111,21 +113,23 @@ std::uint8_t PickList(ListKind kind, int start, int x, int y, int width) {
   for (;;) {
     Draw(kind, w, count, x, y, width);
     dos::IdleHook();
-    const std::uint8_t key = UpperKey(ReadKeyCode());
+    const std::uint8_t key = UpperKey(ui::ReadKeyCode());
     switch (key) {
-      case kKeyHome: w.index = 1; break;
-      case kKeyEnd: w.index = count; break;
-      case kKeyUp: --w.index; break;
-      case kKeyDown: ++w.index; break;
-      case kKeyPgUp: w.index -= kPickerPage; break;
-      case kKeyPgDn: w.index += kPickerPage; break;
-      case kKeyEnter:
-      case kKeyEsc:
+      case ui::kKeyHome: w.index = 1; break;
+      case ui::kKeyEnd: w.index = count; break;
+      case ui::kKeyUp: --w.index; break;
+      case ui::kKeyDown: ++w.index; break;
+      case ui::kKeyPgUp: w.index -= kPickerPage; break;
+      case ui::kKeyPgDn: w.index += kPickerPage; break;
+      case ui::kKeyEnter:
+      case ui::kKeyEsc:
         PickedEntry = static_cast<std::uint8_t>(w.index);
-        return key == kKeyEnter ? static_cast<std::uint8_t>(w.index) : std::uint8_t{kPollEsc};
+        return key == ui::kKeyEnter ? static_cast<std::uint8_t>(w.index) : std::uint8_t{ui::kPollEsc};
       default:
         if (IsSearchKey(key)) w.index = SearchFrom(kind, w.index, count, key);
         break;
     }
   }
 }
+
+}  // namespace catalogue

@@ -8,18 +8,22 @@
 #include "catalogue/list_kind.h"
 #include "ui/box.h"
 
+namespace catalogue {
+
 constexpr int kPickerPage = 15;
 
 // Opens and draws the box a picker shows its rows in: the title after the pick lists' mark, the
 // header line (none when empty) and one empty line per row.
-void OpenPickBox(BoxRef& box, int x, int y, int width, const std::string& title, const std::string& header,
+void OpenPickBox(ui::BoxRef& box, int x, int y, int width, const std::string& title, const std::string& header,
                  int rows);
 // The same for an editor's entry list at row 4: the header and one row per entry, a page at
 // most. False, with the message shown instead, when the list is empty.
-bool OpenEntryListBox(BoxRef& box, int x, int width, const std::string& title, const std::string& header,
+bool OpenEntryListBox(ui::BoxRef& box, int x, int width, const std::string& title, const std::string& header,
                       const std::string& whenEmpty);
 
 // The index chosen with Enter, or 255 for Esc; PickedEntry holds the highlighted index either
 // way. Row r stands at column x + 2, row y + 2 + r, width - 2 wide; the arrows at column
 // x + width + 2. The list must not be empty.
 std::uint8_t PickList(ListKind kind, int start, int x, int y, int width);
+
+}  // namespace catalogue

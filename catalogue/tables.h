@@ -10,6 +10,8 @@
 
 #include "catalogue/list_kind.h"
 
+namespace catalogue {
+
 inline constexpr std::size_t kAircraftCount = 82;
 
 // The code by which the game's mission files name an aircraft (written back with ".PT" after it).
@@ -406,3 +408,5 @@ constexpr int AircraftRow(std::string_view code) {
   }
   return 0;
 }
+
+}  // namespace catalogue

@@ -16,6 +16,8 @@
 #include "ui/dialogs.h"
 #include "ui/text.h"
 
+namespace missions {
+
 namespace {
 
 constexpr std::size_t kWindowLines = 15;
@@ -49,7 +51,7 @@ bool ReplaceTypeBefore(LineWindow& window, int row) {
   for (std::size_t i = window.size() - 1; i-- > 0;) {
     const std::size_t at = TypeKeywordAt(SeenPart(window[i]));
     if (at == std::string::npos) continue;
-    window[i] = window[i].substr(0, at + 5) + std::string(AircraftCodes[static_cast<std::size_t>(row - 1)]) + ".PT";
+    window[i] = window[i].substr(0, at + 5) + std::string(catalogue::AircraftCodes[static_cast<std::size_t>(row - 1)]) + ".PT";
     return true;
   }
   return false;
@@ -91,36 +93,36 @@ bool RewriteMission(dos::FirstFailure& steps, const std::string& missionName, Re
 }  // namespace
 
 int AircraftStartRow(const std::string& entry) {
-  std::string shown = TrimSpaces(Columns(entry, 10, 18));
+  std::string shown = ui::TrimSpaces(ui::Columns(entry, 10, 18));
   if (shown.find_first_of("0123456789") != std::string::npos) {
     while (!EndsWithDigit(shown)) shown.pop_back();
   }
-  shown = UpperText(ReplaceAll(RemoveChar(shown, '-'), "/A", ""));
-  const int row = AircraftRow(shown);
+  shown = ui::UpperText(ui::ReplaceAll(ui::RemoveChar(shown, '-'), "/A", ""));
+  const int row = catalogue::AircraftRow(shown);
   return row == 0 ? 1 : row;
 }
 
-ListResult ChangePlayerAircraft(BoxRef& list) {
-  BoxRef box;
-  OpenPickBox(box, 30, 3, 33, kTitle, "", kPickerPage);
-  std::string& entry = EntryList[CurrentEntry];
+ListResult ChangePlayerAircraft(ui::BoxRef& list) {
+  ui::BoxRef box;
+  catalogue::OpenPickBox(box, 30, 3, 33, kTitle, "", catalogue::kPickerPage);
+  std::string& entry = catalogue::EntryList[catalogue::CurrentEntry];
   const int start = AircraftStartRow(entry);
-  const std::uint8_t row = PickList(ListKind::Aircraft, start, 30, 3, 33);
-  CloseBox(box, true);
-  if (row == kPollEsc || row == start) return ListResult::BackToList;
+  const std::uint8_t row = catalogue::PickList(catalogue::ListKind::Aircraft, start, 30, 3, 33);
+  ui::CloseBox(box, true);
+  if (row == ui::kPollEsc || row == start) return ListResult::BackToList;
 
   HideBox(list);
   // One reading of the game directory answers every lookup of the change, while another program
   // may change the directory meanwhile.
   const dos::ListingScope operation;
   const std::string fileName = MissionFileName(entry);
-  const std::string missionName = GameDir + fileName;
-  const std::string_view aircraft = AircraftNames[static_cast<std::size_t>(row - 1)];
-  if (!BackedUpGameFile(fileName, "aircraft changed to " + TrimSpaces(std::string(aircraft.substr(0, 9))))) {
+  const std::string missionName = session::GameDir + fileName;
+  const std::string_view aircraft = catalogue::AircraftNames[static_cast<std::size_t>(row - 1)];
+  if (!BackedUpGameFile(fileName, "aircraft changed to " + ui::TrimSpaces(std::string(aircraft.substr(0, 9))))) {
     return ListResult::RefreshList;
   }
   dos::FirstFailure steps;
-  Rewrite rewrite{.tempName = GameDir + kTempMissionName, .written = {}, .read = {}};
+  Rewrite rewrite{.tempName = session::GameDir + kTempMissionName, .written = {}, .read = {}};
   const bool found = RewriteMission(steps, missionName, rewrite, row);
   if (steps.Failed()) {
     // The rewrite's failures stop the program; the temporary file goes first, or on a full disk
@@ -140,6 +142,8 @@ ListResult ChangePlayerAircraft(BoxRef& list) {
   // step, so a failure at any point leaves the mission file as it was.
   if (!PutInPlace(rewrite, fileName)) return ListResult::RefreshList;
   entry.replace(kEntryAircraftColumn - 1, 8, aircraft.substr(0, 8));
-  ShowSuccess("Mission file modified");
+  ui::ShowSuccess("Mission file modified");
   return ListResult::RefreshList;
 }
+
+}  // namespace missions

@@ -5,7 +5,11 @@
 #include "missions/mission_entry.h"
 #include "ui/box.h"
 
-ListResult ChangePlayerAircraft(BoxRef& list);
+namespace missions {
+
+ListResult ChangePlayerAircraft(ui::BoxRef& list);
 
 // The aircraft picker's first row for the aircraft as the entry shows it.
 int AircraftStartRow(const std::string& entry);
+
+}  // namespace missions

@@ -10,6 +10,8 @@
 #include "session/settings.h"
 #include "ui/dialogs.h"
 
+namespace missions {
+
 namespace {
 
 // Line 2 is the mission's name and this; every other line is written as it stands.
@@ -69,12 +71,12 @@ std::array<std::string, 67> BriefingTemplate(const std::string& missionName) {
   return lines;
 }
 
-ListResult CreateDefaultBriefing(BoxRef& list) {
-  std::string& entry = EntryList[CurrentEntry];
+ListResult CreateDefaultBriefing(ui::BoxRef& list) {
+  std::string& entry = catalogue::EntryList[catalogue::CurrentEntry];
   const std::string name = MissionName(entry);
   const std::string fileName = MissionFileName(entry);
-  const std::string missionName = GameDir + fileName;
-  const std::string tempName = GameDir + kTempMissionName;
+  const std::string missionName = session::GameDir + fileName;
+  const std::string tempName = session::GameDir + kTempMissionName;
   HideBox(list);
   // One reading of the game directory answers every lookup of the change, while another program
   // may change the directory meanwhile.
@@ -108,7 +110,9 @@ ListResult CreateDefaultBriefing(BoxRef& list) {
     ShowProcessingError(fileName + "T", error);
     return ListResult::RefreshList;
   }
-  MessageBox("Mission briefing created");
+  ui::MessageBox("Mission briefing created");
   entry = (entry.substr(0, kEntryWithoutBriefing) + name + std::string(kNameLine)).substr(0, 80);
   return ListResult::RefreshList;
 }
+
+}  // namespace missions

@@ -9,7 +9,11 @@
 #include "missions/mission_entry.h"
 #include "ui/box.h"
 
-ListResult CreateDefaultBriefing(BoxRef& list);
+namespace missions {
+
+ListResult CreateDefaultBriefing(ui::BoxRef& list);
 
 // The 67 lines of a new briefing for the mission.
 std::array<std::string, 67> BriefingTemplate(const std::string& missionName);
+
+}  // namespace missions

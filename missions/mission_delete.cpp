@@ -7,12 +7,14 @@
 #include "session/settings.h"
 #include "ui/dialogs.h"
 
-ListResult DeleteMission(BoxRef& list) {
-  const std::string entry = EntryList[CurrentEntry];
+namespace missions {
+
+ListResult DeleteMission(ui::BoxRef& list) {
+  const std::string entry = catalogue::EntryList[catalogue::CurrentEntry];
   const std::string name = MissionName(entry);
   const std::string fileName = MissionFileName(entry);
   const bool withBriefing = HasBriefing(entry);
-  if (!ConfirmBox(name, withBriefing ? "Delete this mission/briefing ?" : "Delete this mission ?")) {
+  if (!ui::ConfirmBox(name, withBriefing ? "Delete this mission/briefing ?" : "Delete this mission ?")) {
     return ListResult::BackToList;
   }
   // Every report from here on stands where the list was.
@@ -27,20 +29,22 @@ ListResult DeleteMission(BoxRef& list) {
   }
   // The list stays true to the disk: a mission file that could not be erased keeps its entry and
   // its briefing, and whichever file is left over is named.
-  DeleteFileIfExists(GameDir + fileName);
-  if (FileIsListed(GameDir + fileName)) {
+  session::DeleteFileIfExists(session::GameDir + fileName);
+  if (session::FileIsListed(session::GameDir + fileName)) {
     DropBackup(fileName);
     if (withBriefing) DropBackup(fileName + "T");
     ShowProcessingError(fileName);
     return ListResult::RefreshList;
   }
-  if (withBriefing) DeleteFileIfExists(GameDir + fileName + "T");
-  if (withBriefing && FileIsListed(GameDir + fileName + "T")) {
+  if (withBriefing) session::DeleteFileIfExists(session::GameDir + fileName + "T");
+  if (withBriefing && session::FileIsListed(session::GameDir + fileName + "T")) {
     DropBackup(fileName + "T");
     ShowProcessingError(fileName + "T");
   } else {
-    MessageBox(withBriefing ? "Mission/briefing deleted" : "Mission deleted");
+    ui::MessageBox(withBriefing ? "Mission/briefing deleted" : "Mission deleted");
   }
-  RemoveEntry(CurrentEntry);
+  catalogue::RemoveEntry(catalogue::CurrentEntry);
   return ListResult::RefreshList;
 }
+
+}  // namespace missions

@@ -4,4 +4,8 @@
 #include "missions/mission_entry.h"
 #include "ui/box.h"
 
-ListResult DeleteMission(BoxRef& list);
+namespace missions {
+
+ListResult DeleteMission(ui::BoxRef& list);
+
+}  // namespace missions

@@ -12,6 +12,8 @@
 #include "ui/box.h"
 #include "ui/text.h"
 
+namespace missions {
+
 namespace {
 
 enum ModifyLine : std::uint8_t {
@@ -28,30 +30,30 @@ constexpr const char* kHeader = " filename  aircraft  description";
 // The line chosen in the "Modify custom mission" box; lines the mission's state does not allow
 // are greyed.
 std::uint8_t ChooseModifyAction() {
-  const std::string& entry = EntryList[CurrentEntry];
+  const std::string& entry = catalogue::EntryList[catalogue::CurrentEntry];
   const bool briefing = HasBriefing(entry);
-  BoxRef box;
-  OpenBox(box, 32, 5, 0, " Modify custom mission", BoxLook::ActionMenu);
-  AddBoxLine(box, SubmenuLine(" Select any aircraft", 30), SelectableIf(HasPlayerAircraft(entry)));
-  AddBoxLine(box, " Create default briefing", SelectableIf(!briefing));
-  AddBoxLine(box, " Edit mission briefing", SelectableIf(briefing));
-  AddBoxLine(box, " Edit mission", kLineSelectable);
-  AddBoxLine(box, briefing ? " Delete mission/briefing ..." : " Delete mission ...", kLineSelectable);
-  const std::uint8_t choice = WaitForChoice(box);
-  CloseBox(box, true);
+  ui::BoxRef box;
+  ui::OpenBox(box, 32, 5, 0, " Modify custom mission", ui::BoxLook::ActionMenu);
+  ui::AddBoxLine(box, ui::SubmenuLine(" Select any aircraft", 30), ui::SelectableIf(HasPlayerAircraft(entry)));
+  AddBoxLine(box, " Create default briefing", ui::SelectableIf(!briefing));
+  AddBoxLine(box, " Edit mission briefing", ui::SelectableIf(briefing));
+  AddBoxLine(box, " Edit mission", ui::kLineSelectable);
+  AddBoxLine(box, briefing ? " Delete mission/briefing ..." : " Delete mission ...", ui::kLineSelectable);
+  const std::uint8_t choice = ui::WaitForChoice(box);
+  ui::CloseBox(box, true);
   return choice;
 }
 
 // The editor runs through the hand-off: the list goes off the screen, the flags unwind every
 // box, and the next start comes back into this list on the same mission.
-ListResult EditFile(BoxRef& list, const std::string& fileName) {
+ListResult EditFile(ui::BoxRef& list, const std::string& fileName) {
   HideBox(list);
-  EditorHandOff(fileName);
+  session::EditorHandOff(fileName);
   return ListResult::BackToList;
 }
 
-ListResult ModifyMission(BoxRef& list) {
-  const std::string fileName = MissionFileName(EntryList[CurrentEntry]);
+ListResult ModifyMission(ui::BoxRef& list) {
+  const std::string fileName = MissionFileName(catalogue::EntryList[catalogue::CurrentEntry]);
   switch (ChooseModifyAction()) {
     case kSelectAircraft: return ChangePlayerAircraft(list);
     case kCreateBriefing: return CreateDefaultBriefing(list);
@@ -67,23 +69,25 @@ ListResult ModifyMission(BoxRef& list) {
 void RunMissionEditor() {
   ScanMissions();
   for (;;) {
-    BoxRef list;
-    if (!OpenEntryListBox(list, 6, 70, kListTitle, kHeader, "No missions found")) return;
+    ui::BoxRef list;
+    if (!catalogue::OpenEntryListBox(list, 6, 70, kListTitle, kHeader, "No missions found")) return;
     ListResult result = ListResult::BackToList;
     do {
-      const std::uint8_t choice = PickList(ListKind::Missions, CurrentEntry, 6, 5, 70);
-      Settings.LastMission = Columns(EntryList[PickedEntry], 1, kMissionNameWidth);
-      if (choice == kPollEsc) {
-        CloseBox(list, true);
+      const std::uint8_t choice = catalogue::PickList(catalogue::ListKind::Missions, catalogue::CurrentEntry, 6, 5, 70);
+      session::Settings.LastMission = ui::Columns(catalogue::EntryList[catalogue::PickedEntry], 1, kMissionNameWidth);
+      if (choice == ui::kPollEsc) {
+        ui::CloseBox(list, true);
         return;
       }
-      CurrentEntry = choice;
+      catalogue::CurrentEntry = choice;
       result = ModifyMission(list);
-      if (LeaveMenus) {
-        CloseBox(list, true);
+      if (ui::LeaveMenus) {
+        ui::CloseBox(list, true);
         return;
       }
     } while (result == ListResult::BackToList);
-    CloseBox(list, true);
+    ui::CloseBox(list, true);
   }
 }
+
+}  // namespace missions

@@ -2,4 +2,8 @@
 // custom mission" box with its actions.
 #pragma once
 
+namespace missions {
+
 void RunMissionEditor();
+
+}  // namespace missions

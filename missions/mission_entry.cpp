@@ -3,16 +3,20 @@
 #include "ui/dialogs.h"
 #include "ui/text.h"
 
-std::string MissionName(const std::string& entry) { return TrimSpaces(Columns(entry, 1, kMissionNameWidth)); }
+namespace missions {
+
+std::string MissionName(const std::string& entry) { return ui::TrimSpaces(ui::Columns(entry, 1, kMissionNameWidth)); }
 
 std::string MissionFileName(const std::string& entry) { return MissionName(entry) + ".M"; }
 
 bool HasBriefing(const std::string& entry) { return entry.size() > kEntryWithoutBriefing; }
 
 bool HasPlayerAircraft(const std::string& entry) {
-  return Column(entry, kEntryAircraftColumn) != '?';
+  return ui::Column(entry, kEntryAircraftColumn) != '?';
 }
 
 void ShowProcessingError(const std::string& fileName, int error) {
-  ShowFileError(" Error processing ", fileName, "  ", HeldFileLine(error));
+  ui::ShowFileError(" Error processing ", fileName, "  ", ui::HeldFileLine(error));
 }
+
+}  // namespace missions

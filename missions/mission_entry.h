@@ -6,6 +6,8 @@
 
 #include "platform/files/dos_error.h"
 
+namespace missions {
+
 // The rewrites go through this file; its extension keeps it out of the mission list.
 constexpr const char* kTempMissionName = "__0ZOZED.M~~";
 
@@ -26,3 +28,5 @@ bool HasPlayerAircraft(const std::string& entry);
 // " Error processing " + the file's name + two spaces, in the disk error box; a line below it
 // when the error says that another program holds the file.
 void ShowProcessingError(const std::string& fileName, int error = dos::kOk);
+
+}  // namespace missions

@@ -6,24 +6,26 @@
 #include "session/settings.h"
 #include "ui/dialogs.h"
 
+namespace missions {
+
 namespace {
 
 void ShowDamaged(const std::string& fileName) {
-  const std::string place = backups::BackupPlace(GameDir + fileName);
-  ShowFileError(" Error processing ", fileName, "  ",
+  const std::string place = backups::BackupPlace(session::GameDir + fileName);
+  ui::ShowFileError(" Error processing ", fileName, "  ",
                 place.empty() ? " The file may be damaged. " : " The file may be damaged: its backup is in " + place + " ");
 }
 
 }  // namespace
 
 bool BackedUpGameFile(const std::string& fileName, const std::string& what) {
-  const int error = backups::BackUp(GameDir + fileName, what);
+  const int error = backups::BackUp(session::GameDir + fileName, what);
   if (error == dos::kOk) return true;
   ShowProcessingError(backups::BackupName(fileName), error);
   return false;
 }
 
-void DropBackup(const std::string& fileName) { backups::Drop(GameDir + fileName); }
+void DropBackup(const std::string& fileName) { backups::Drop(session::GameDir + fileName); }
 
 void NoteOpened(Rewrite& rewrite, dos::CheckedFile& temp, dos::CheckedFile& mission) {
   if (temp.Unchecked().IsOpen()) rewrite.tempName = temp.Unchecked().Name();
@@ -33,7 +35,7 @@ void NoteOpened(Rewrite& rewrite, dos::CheckedFile& temp, dos::CheckedFile& miss
 void NoteWritten(Rewrite& rewrite, dos::CheckedFile& temp) { rewrite.written = temp.Unchecked().Stamp(); }
 
 bool PutInPlace(const Rewrite& rewrite, const std::string& fileName) {
-  const std::string target = GameDir + fileName;
+  const std::string target = session::GameDir + fileName;
   dos::ReplaceGuard guard{.written = rewrite.written, .read = rewrite.read, .inPlace = false};
   dos::ReplaceResult result = dos::ReplaceGuarded(rewrite.tempName, target, guard);
   if (result.needsInPlace) {
@@ -62,3 +64,5 @@ void CopyRest(dos::CheckedFile& mission, dos::CheckedFile& temp) {
   mission.ReadRest(rest);
   if (!rest.empty()) temp.WriteBlock(rest.data(), rest.size());
 }
+
+}  // namespace missions

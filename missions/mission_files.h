@@ -7,6 +7,8 @@
 #include "platform/checked_file.h"
 #include "platform/files/host_fs.h"
 
+namespace missions {
+
 // The file of the game directory (a mission or a briefing file, by its name) backed up before its
 // first change in this run, what tells the backups' record of the change. When the backup cannot
 // be made the error box names it, and the result is false: the change must not go ahead. The
@@ -42,3 +44,5 @@ void NoteWritten(Rewrite& rewrite, dos::CheckedFile& temp);
 // After a rewrite's last line: whatever followed the character 26 that ended the mission's text,
 // copied behind it as it stands.
 void CopyRest(dos::CheckedFile& mission, dos::CheckedFile& temp);
+
+}  // namespace missions

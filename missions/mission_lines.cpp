@@ -7,6 +7,8 @@
 #include "platform/files/dos_files.h"
 #include "ui/text.h"
 
+namespace missions {
+
 namespace {
 
 char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -122,11 +124,13 @@ bool IsBareKeyword(std::string_view line, std::string_view keyword) {
 std::size_t TypeKeywordAt(std::string_view line) { return FindKeyword(line, kType); }
 
 std::string TypeText(std::string_view line) {
-  const std::string upper = UpperText(std::string(line));
+  const std::string upper = ui::UpperText(std::string(line));
   const std::size_t at = upper.find("TYPE");
   if (at == std::string::npos) return {};
   const std::size_t from = std::min(at + 5, upper.size());
-  return TrimSpaces(ReplaceAll(upper.substr(from), ".PT", ""));
+  return ui::TrimSpaces(ui::ReplaceAll(upper.substr(from), ".PT", ""));
 }
 
 std::string_view SeenPart(const std::string& line) { return std::string_view(line).substr(0, dos::kMaxLineLength); }
+
+}  // namespace missions

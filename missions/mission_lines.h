@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace missions {
+
 [[nodiscard]] bool HasKeyword(std::string_view line, std::string_view keyword);
 // "CONTROLLER 128" or "CONTROLLER $80": the object before it is the player's.
 [[nodiscard]] bool IsPlayerLine(std::string_view line);
@@ -22,3 +24,5 @@ enum class PlayerSearchLine { Other, Type, Player };
 // A line of a mission read whole, for a rewrite that must keep it: the part of it every reader
 // of missions sees, its first 255 characters, where the keywords are looked for.
 [[nodiscard]] std::string_view SeenPart(const std::string& line);
+
+}  // namespace missions

@@ -10,6 +10,8 @@
 #include "session/settings.h"
 #include "ui/text.h"
 
+namespace missions {
+
 namespace {
 
 constexpr int kColumnWidth = 10;
@@ -42,24 +44,24 @@ std::string PlayerType(dos::CheckedFile& file) {
 }
 
 std::string ShownAircraft(const std::string& type) {
-  const int row = AircraftRow(type);
+  const int row = catalogue::AircraftRow(type);
   if (row == 0) return type;
-  return std::string(AircraftNames[static_cast<std::size_t>(row - 1)].substr(0, kShownAircraft));
+  return std::string(catalogue::AircraftNames[static_cast<std::size_t>(row - 1)].substr(0, kShownAircraft));
 }
 
 // A mission file whose first non-empty line carries the marker; "$QUICK.M" never counts. The
 // line of the entry up to and including its aircraft column, or nothing.
 std::optional<std::string> MissionColumns(const std::string& fileName) {
   dos::CheckedFile file;
-  file.OpenToRead(GameDir + fileName);
+  file.OpenToRead(session::GameDir + fileName);
   std::string marker;
   do {
     file.ReadLine(marker);
   } while (marker.empty() && !file.AtEnd());
   std::optional<std::string> columns;
   if (HasKeyword(marker, "TEXTFORMAT") && fileName != "$QUICK.M") {
-    columns = FitText(ReplaceAll(fileName, ".M", ""), kColumnWidth) +
-              FitText(ShownAircraft(PlayerType(file)), kColumnWidth);
+    columns = ui::FitText(ui::ReplaceAll(fileName, ".M", ""), kColumnWidth) +
+              ui::FitText(ShownAircraft(PlayerType(file)), kColumnWidth);
   }
   file.Close();
   return columns;
@@ -71,7 +73,7 @@ std::optional<std::string> MissionColumns(const std::string& fileName) {
 std::string Description(const std::string& fileName) {
   dos::CheckedFile file;
   // A briefing file that does not open counts as missing; once open, it is read like the mission.
-  if (file.Unchecked().OpenToRead(GameDir + fileName + "T") != dos::kOk) return {};
+  if (file.Unchecked().OpenToRead(session::GameDir + fileName + "T") != dos::kOk) return {};
   bool opened = false;
   std::string line;
   while (!opened && !file.AtEnd()) {
@@ -84,7 +86,7 @@ std::string Description(const std::string& fileName) {
     file.ReadLine(line);
     if (HasKeyword(line, ".SECTION 2")) break;
     if (!description.empty()) description += " / ";
-    description += TrimSpaces(ReplaceAll(line.substr(0, kDescriptionLineWidth), "  ", " "));
+    description += ui::TrimSpaces(ui::ReplaceAll(line.substr(0, kDescriptionLineWidth), "  ", " "));
   }
   // The close of a file only read cannot lose anything, so its failure is dropped.
   static_cast<void>(file.Unchecked().Close());
@@ -100,6 +102,8 @@ std::optional<std::string> MissionEntry(const std::string& fileName) {
 }  // namespace
 
 void ScanMissions() {
-  ScanEntries({.pattern = GameDir + "*.M", .entryOf = MissionEntry, .sortColumn = 1,
-               .startWidth = kMissionNameWidth, .startKey = Settings.LastMission});
+  catalogue::ScanEntries({.pattern = session::GameDir + "*.M", .entryOf = MissionEntry, .sortColumn = 1,
+               .startWidth = kMissionNameWidth, .startKey = session::Settings.LastMission});
 }
+
+}  // namespace missions

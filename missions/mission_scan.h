@@ -2,4 +2,8 @@
 // and its briefing file.
 #pragma once
 
+namespace missions {
+
 void ScanMissions();
+
+}  // namespace missions

@@ -5,8 +5,10 @@
 #include "platform/files/dir_listing.h"
 #include "ui/dialogs.h"
 
+namespace pilots {
+
 void ShowDiskError(const std::string& fileName, int error) {
-  ShowFileError(" Disk I/O Error processing ", fileName, "", HeldFileLine(error));
+  ui::ShowFileError(" Disk I/O Error processing ", fileName, "", ui::HeldFileLine(error));
 }
 
 bool BackedUpPilotFile(const std::string& fileName, const std::string& what) {
@@ -38,6 +40,8 @@ bool PatchFile(const std::string& fileName, std::int64_t position, int count, co
     ShowDiskError(fileName, steps.Error());
     return false;
   }
-  ShowSuccess(message);
+  ui::ShowSuccess(message);
   return true;
 }
+
+}  // namespace pilots

@@ -7,6 +7,8 @@
 
 #include "platform/files/dos_error.h"
 
+namespace pilots {
+
 // Writes the first count bytes of data at position of the existing file, backed up first with
 // what the backups' record says of the change; shows message on success, the disk error box
 // naming the file (or its backup) on failure.
@@ -21,3 +23,5 @@ bool PatchFile(const std::string& fileName, std::int64_t position, int count, co
 // " Disk I/O Error processing " and the file name, kept inside the screen; a line below it when
 // the error says that another program holds the file.
 void ShowDiskError(const std::string& fileName, int error = dos::kOk);
+
+}  // namespace pilots

@@ -16,6 +16,8 @@
 #include "ui/dialogs.h"
 #include "ui/text.h"
 
+namespace pilots {
+
 namespace {
 
 enum class NextStep { BackToActions, BackToPicker, RebuildList, Leave };
@@ -26,47 +28,47 @@ constexpr const char* kListTitle = "Select a pilot";
 constexpr const char* kMissionTitle = "Select any mission";
 constexpr const char* kHeader = " nr   name                      mission  status  failed";
 
-std::string& Current() { return EntryList[CurrentEntry]; }
+std::string& Current() { return catalogue::EntryList[catalogue::CurrentEntry]; }
 
 // Columns 4 to 28, the two spaces before the name included: at most its first 23 characters.
-std::string DisplayName() { return TrimSpaces(Columns(Current(), 4, 28)); }
+std::string DisplayName() { return ui::TrimSpaces(ui::Columns(Current(), 4, 28)); }
 
 // The lines the pilot's state allows are selectable, the others greyed.
 std::uint8_t ChooseAction() {
   const std::string& line = Current();
   const std::string name = DisplayName();
-  const bool hasMission = Column(line, kRosterMissionColumn) != '-';
-  const bool alive = Column(line, kRosterStatusColumn) == '-';
-  const bool hasFailures = Column(line, kRosterFailuresColumn) != '-';
+  const bool hasMission = ui::Column(line, kRosterMissionColumn) != '-';
+  const bool alive = ui::Column(line, kRosterStatusColumn) == '-';
+  const bool hasFailures = ui::Column(line, kRosterFailuresColumn) != '-';
   const int width = std::max(static_cast<int>(name.size()), 15) + 12;
-  BoxRef actions;
-  OpenBox(actions, 32, 12, 0, " Cheat pilot " + name, BoxLook::ActionMenu);
-  AddBoxLine(actions, SubmenuLine(" Select any mission", width), SelectableIf(hasMission && alive));
-  AddBoxLine(actions, " Undead pilot", SelectableIf(!alive));
-  AddBoxLine(actions, " Reset mission failures  ", SelectableIf(hasFailures && alive));
-  AddBoxLine(actions, " Delete pilot ...", kLineSelectable);
-  const std::uint8_t choice = WaitForChoice(actions);
-  CloseBox(actions, !LeaveMenus);
+  ui::BoxRef actions;
+  ui::OpenBox(actions, 32, 12, 0, " Cheat pilot " + name, ui::BoxLook::ActionMenu);
+  ui::AddBoxLine(actions, ui::SubmenuLine(" Select any mission", width), ui::SelectableIf(hasMission && alive));
+  AddBoxLine(actions, " Undead pilot", ui::SelectableIf(!alive));
+  AddBoxLine(actions, " Reset mission failures  ", ui::SelectableIf(hasFailures && alive));
+  AddBoxLine(actions, " Delete pilot ...", ui::kLineSelectable);
+  const std::uint8_t choice = ui::WaitForChoice(actions);
+  ui::CloseBox(actions, !ui::LeaveMenus);
   return choice;
 }
 
-NextStep ChooseMission(BoxRef& list) {
-  BoxRef missions;
-  OpenPickBox(missions, 30, 3, 28, kMissionTitle, "", kPickerPage);
+NextStep ChooseMission(ui::BoxRef& list) {
+  ui::BoxRef missions;
+  catalogue::OpenPickBox(missions, 30, 3, 28, kMissionTitle, "", catalogue::kPickerPage);
   const std::string line = Current();
-  const int mission = TextToInt(Columns(line, kRosterMissionNumberColumn, kRosterMissionNumberColumn + 1));
-  const std::uint8_t choice = PickList(CampaignListKind(Column(line, kRosterMissionColumn)), mission, 30, 3, 28);
-  CloseBox(missions, !LeaveMenus);
-  if (choice == kPollEsc) return NextStep::BackToActions;
+  const int mission = ui::TextToInt(ui::Columns(line, kRosterMissionNumberColumn, kRosterMissionNumberColumn + 1));
+  const std::uint8_t choice = PickList(catalogue::CampaignListKind(ui::Column(line, kRosterMissionColumn)), mission, 30, 3, 28);
+  ui::CloseBox(missions, !ui::LeaveMenus);
+  if (choice == ui::kPollEsc) return NextStep::BackToActions;
   HideBox(list);
   if (PatchFile(PilotFileName(line), kMissionIndexAt, 1, std::string(1, static_cast<char>(choice - 1)),
                 "pilot file modified", "cheat: mission set to " + std::to_string(choice))) {
-    Current().replace(kRosterMissionNumberColumn - 1, 2, TwoDigits(choice));
+    Current().replace(kRosterMissionNumberColumn - 1, 2, ui::TwoDigits(choice));
   }
   return NextStep::RebuildList;
 }
 
-NextStep Revive(BoxRef& list) {
+NextStep Revive(ui::BoxRef& list) {
   HideBox(list);
   if (PatchFile(PilotFileName(Current()), kPilotStatusAt, 1, std::string(1, '\x01'), "Your pilot is back alive",
                 "cheat: back alive")) {
@@ -75,7 +77,7 @@ NextStep Revive(BoxRef& list) {
   return NextStep::RebuildList;
 }
 
-NextStep ResetFailures(BoxRef& list) {
+NextStep ResetFailures(ui::BoxRef& list) {
   HideBox(list);
   if (PatchFile(PilotFileName(Current()), kFailureCountAt, 1, std::string(1, '\0'), "Your failures have been reset",
                 "cheat: failures reset")) {
@@ -84,29 +86,29 @@ NextStep ResetFailures(BoxRef& list) {
   return NextStep::RebuildList;
 }
 
-NextStep DeletePilot(BoxRef& list) {
+NextStep DeletePilot(ui::BoxRef& list) {
   const std::string name = DisplayName();
-  if (!ConfirmBox(name, "Delete this pilot ?")) return NextStep::BackToPicker;
+  if (!ui::ConfirmBox(name, "Delete this pilot ?")) return NextStep::BackToPicker;
   const std::string fileName = PilotFileName(Current());
   HideBox(list);
   // The backup, the erase and the check that the file went take its name from one reading of
   // the game directory, which records the erase.
   const dos::ListingScope operation;
   if (!BackedUpPilotFile(fileName, "deleted")) return NextStep::RebuildList;
-  DeleteFileIfExists(fileName);
+  session::DeleteFileIfExists(fileName);
   // A file that could not be erased (read-only, say) stays in the list and is reported, rather
   // than vanishing from the list while it is still on the disk.
-  if (FileIsListed(fileName)) {
+  if (session::FileIsListed(fileName)) {
     backups::Drop(fileName);
     ShowDiskError(fileName);
     return NextStep::RebuildList;
   }
-  MessageBox("Pilot \"" + name + "\" deleted");
-  RemoveEntry(CurrentEntry);
+  ui::MessageBox("Pilot \"" + name + "\" deleted");
+  catalogue::RemoveEntry(catalogue::CurrentEntry);
   return NextStep::RebuildList;
 }
 
-NextStep RunAction(BoxRef& list) {
+NextStep RunAction(ui::BoxRef& list) {
   switch (ChooseAction()) {
     case kChooseMission: return ChooseMission(list);
     case kRevive: return Revive(list);
@@ -117,18 +119,18 @@ NextStep RunAction(BoxRef& list) {
 }
 
 // Picks pilots and runs actions until the list must be rebuilt or the user leaves.
-NextStep PickAndAct(BoxRef& list) {
+NextStep PickAndAct(ui::BoxRef& list) {
   NextStep next = NextStep::BackToPicker;
   do {
-    std::uint8_t choice = CurrentEntry;
+    std::uint8_t choice = catalogue::CurrentEntry;
     if (next != NextStep::BackToActions) {
-      choice = PickList(ListKind::Pilots, CurrentEntry, 12, 5, 60);
-      Settings.LastPilotId = Columns(EntryList[PickedEntry], 1, 3);
+      choice = catalogue::PickList(catalogue::ListKind::Pilots, catalogue::CurrentEntry, 12, 5, 60);
+      session::Settings.LastPilotId = ui::Columns(catalogue::EntryList[catalogue::PickedEntry], 1, 3);
     }
-    if (choice == kPollEsc) return NextStep::Leave;
-    CurrentEntry = choice;
+    if (choice == ui::kPollEsc) return NextStep::Leave;
+    catalogue::CurrentEntry = choice;
     next = RunAction(list);
-  } while ((next == NextStep::BackToPicker || next == NextStep::BackToActions) && !LeaveMenus);
+  } while ((next == NextStep::BackToPicker || next == NextStep::BackToActions) && !ui::LeaveMenus);
   return next;
 }
 
@@ -137,10 +139,12 @@ NextStep PickAndAct(BoxRef& list) {
 void RunPilotEditor() {
   ScanPilots();
   for (;;) {
-    BoxRef list;
-    if (!OpenEntryListBox(list, 12, 60, kListTitle, kHeader, "No pilots found")) return;
+    ui::BoxRef list;
+    if (!catalogue::OpenEntryListBox(list, 12, 60, kListTitle, kHeader, "No pilots found")) return;
     const NextStep next = PickAndAct(list);
-    CloseBox(list, !LeaveMenus);
-    if (next != NextStep::RebuildList || LeaveMenus) return;
+    ui::CloseBox(list, !ui::LeaveMenus);
+    if (next != NextStep::RebuildList || ui::LeaveMenus) return;
   }
 }
+
+}  // namespace pilots

@@ -2,6 +2,8 @@
 
 #include "ui/text.h"
 
+namespace pilots {
+
 namespace {
 
 constexpr std::size_t kMaxNameBytes = 29;
@@ -31,9 +33,11 @@ std::string RosterLine(std::string_view id, const PilotBlock& nameBlock, const P
   std::string mission(kNoMissionText);
   if (status != kNoMission) {
     mission = std::string(campaignBlock.begin(), campaignBlock.begin() + 3) + " " +
-              TwoDigits(campaignBlock[kMissionInBlock] + 1);
+              ui::TwoDigits(campaignBlock[kMissionInBlock] + 1);
   }
   const std::uint8_t failures = failureBlock[0];
   const char failuresChar = failures == 0 ? '-' : static_cast<char>(static_cast<std::uint8_t>('0' + failures));
-  return FitText(line, 29) + "  " + mission + "   " + std::string(StatusText(status)) + "  " + failuresChar;
+  return ui::FitText(line, 29) + "  " + mission + "   " + std::string(StatusText(status)) + "  " + failuresChar;
 }
+
+}  // namespace pilots

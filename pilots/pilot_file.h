@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace pilots {
+
 // The scan reads one 50-byte block at each of these offsets; a pilot file is listed only when it
 // holds all three.
 constexpr std::int64_t kNameBlockAt = 0;
@@ -39,3 +41,5 @@ std::string RosterLine(std::string_view id, const PilotBlock& nameBlock, const P
 
 // The status column's text for a status byte.
 std::string_view StatusText(std::uint8_t status);
+
+}  // namespace pilots

@@ -8,6 +8,8 @@
 #include "session/settings.h"
 #include "ui/text.h"
 
+namespace pilots {
+
 namespace {
 
 constexpr int kSortColumn = 4;
@@ -30,7 +32,7 @@ PilotBlock ReadBlockAt(dos::CheckedFile& file, std::int64_t offset) {
 std::optional<std::string> RosterEntry(const std::string& fileName) {
   if (!IsPilotFileName(fileName)) return std::nullopt;
   dos::CheckedFile file;
-  file.OpenToRead(GameDir + fileName);
+  file.OpenToRead(session::GameDir + fileName);
   const PilotBlock nameBlock = ReadBlockAt(file, kNameBlockAt);
   const PilotBlock campaignBlock = ReadBlockAt(file, kCampaignBlockAt);
   const PilotBlock failureBlock = ReadBlockAt(file, kFailureBlockAt);
@@ -41,10 +43,12 @@ std::optional<std::string> RosterEntry(const std::string& fileName) {
 }  // namespace
 
 std::string PilotFileName(const std::string& rosterLine) {
-  return GameDir + "PLT" + Columns(rosterLine, 1, kIdWidth) + ".P";
+  return session::GameDir + "PLT" + ui::Columns(rosterLine, 1, kIdWidth) + ".P";
 }
 
 void ScanPilots() {
-  ScanEntries({.pattern = GameDir + "*.P", .entryOf = RosterEntry, .sortColumn = kSortColumn,
-               .startWidth = kIdWidth, .startKey = Settings.LastPilotId});
+  catalogue::ScanEntries({.pattern = session::GameDir + "*.P", .entryOf = RosterEntry, .sortColumn = kSortColumn,
+               .startWidth = kIdWidth, .startKey = session::Settings.LastPilotId});
 }
+
+}  // namespace pilots

@@ -4,7 +4,11 @@
 
 #include <string>
 
+namespace pilots {
+
 // The full name of the pilot file of a roster line.
 std::string PilotFileName(const std::string& rosterLine);
 
 void ScanPilots();
+
+}  // namespace pilots

@@ -3,6 +3,8 @@
 #include "platform/checked_file.h"
 #include "platform/files/dos_files.h"
 
+namespace session {
+
 namespace {
 
 // The probe of both helpers: a missing, read-only or locked file, a directory or a wildcard name
@@ -31,3 +33,5 @@ bool FileIsListed(const std::string& name) {
 void RenameFileIfExists(const std::string& oldName, const std::string& newName) {
   if (OpensForWriting(oldName)) static_cast<void>(dos::Rename(oldName, newName));
 }
+
+}  // namespace session

@@ -4,9 +4,13 @@
 
 #include <string>
 
+namespace session {
+
 void DeleteFileIfExists(const std::string& name);
 void RenameFileIfExists(const std::string& oldName, const std::string& newName);
 
 // Whether the directory lists the file, writable or not: how a caller learns that an erase
 // did not happen.
 bool FileIsListed(const std::string& name);
+
+}  // namespace session

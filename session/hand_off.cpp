@@ -10,6 +10,8 @@
 #include "session/settings.h"
 #include "ui/box.h"
 
+namespace session {
+
 namespace {
 
 constexpr const char* kHandOffTemp = "VAZIZIR0.B~~";
@@ -27,7 +29,7 @@ void WriteHandOff(std::initializer_list<std::string> commands, bool resume) {
   }
   Settings.ResumeMenu = resume;
   RunBatchOnExit = true;
-  LeaveMenus = true;
+  ui::LeaveMenus = true;
 }
 
 }  // namespace
@@ -40,3 +42,5 @@ void ReadmeHandOff() {
 }
 
 void EditorHandOff(const std::string& fileName) { WriteHandOff({"CALL EDIT " + GameDir + fileName}, true); }
+
+}  // namespace session

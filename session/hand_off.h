@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace session {
+
 // At the end of the run, exit with code 200 instead of showing the farewell screen.
 inline bool RunBatchOnExit = false;
 
@@ -13,3 +15,5 @@ void ReadmeHandOff();
 // Opens a game file (GameDir and its name) in the editor; the next start comes back into the
 // mission list.
 void EditorHandOff(const std::string& fileName);
+
+}  // namespace session

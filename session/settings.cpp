@@ -7,6 +7,8 @@
 #include "platform/files/dos_files.h"
 #include "platform/runtime.h"
 
+namespace session {
+
 namespace {
 
 constexpr const char* kSettingsName = "VAZIZIR.DAT";
@@ -89,3 +91,5 @@ void SaveSettings() {
     dos::FatalIoError(error, name);
   }
 }
+
+}  // namespace session

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace session {
+
 // Prefixes of every file name: empty (the current directory) or ending in a backslash.
 inline std::string GameDir;
 inline std::string WorkDir;
@@ -33,3 +35,5 @@ void SetPathMode();
 void LoadSettings();
 // A failure stops the program with the fatal report.
 void SaveSettings();
+
+}  // namespace session

@@ -21,15 +21,15 @@ int RunRoutine(const std::function<void()>& routine) {
 
 int RunWholeProgram(dos::HeadlessConsole& console, const std::vector<std::string>& arguments) {
   dos::StartRuntime(console, arguments);
-  InitializeProgram();
-  return RunRoutine(RunProgram);
+  app::InitializeProgram();
+  return RunRoutine(app::RunProgram);
 }
 
 void StartProgram(dos::HeadlessConsole& console) {
   dos::StartRuntime(console, {kMarker});
-  InitializeProgram();
+  app::InitializeProgram();
   dos::ClaimConsole();
-  SetPathMode();
+  session::SetPathMode();
 }
 
 HeadlessRun::HeadlessRun(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}

@@ -11,6 +11,8 @@
 #include "ui/text.h"
 #include "ui/vocabulary.h"
 
+namespace ui {
+
 namespace {
 
 constexpr int kPacedSteps = 70;
@@ -235,3 +237,5 @@ void CloseBox(BoxRef& ref, bool paced) {
 void HideBox(BoxRef& ref) {
   if (ref && ref->Drawn) RestoreArea(*ref, false);
 }
+
+}  // namespace ui

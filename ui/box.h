@@ -9,6 +9,8 @@
 
 #include "platform/screen.h"
 
+namespace ui {
+
 constexpr int kMaxBoxLines = 20;
 constexpr std::size_t kMaxBoxText = 80;
 
@@ -87,3 +89,5 @@ std::string SubmenuLine(const std::string& text, int width);
 void CloseBox(BoxRef& ref, bool paced);
 // Gives the area back at once and keeps the box; a later poll draws it again.
 void HideBox(BoxRef& ref);
+
+}  // namespace ui

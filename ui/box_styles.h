@@ -7,6 +7,8 @@
 
 #include "ui/box.h"
 
+namespace ui {
+
 struct BoxStyle {
   std::uint8_t FrameAttr, TitleAttr, LineAttr, HighlightAttr, AltAttr;
   std::uint8_t TopLeft, TopFill, TopRight, Left;
@@ -38,3 +40,5 @@ constexpr std::array<BoxStyle, 8> BoxStyles{{
 constexpr const BoxStyle& StyleOf(BoxLook look) {
   return BoxStyles[static_cast<std::size_t>(std::clamp(static_cast<int>(look), 1, 8) - 1)];
 }
+
+}  // namespace ui

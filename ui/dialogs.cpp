@@ -8,6 +8,8 @@
 #include "ui/box.h"
 #include "ui/keys.h"
 
+namespace ui {
+
 namespace {
 
 constexpr int kReportRow = 10;
@@ -85,3 +87,5 @@ void ShowFileError(std::string_view lead, const std::string& fileName, std::stri
   const int column = std::min(kErrorColumn, dos::kScreenColumns - 4 - widest);
   ShowLineBox(column, line, BoxLook::Warning, below);
 }
+
+}  // namespace ui

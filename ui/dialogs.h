@@ -8,6 +8,8 @@
 
 #include "ui/box.h"
 
+namespace ui {
+
 inline BoxRef DialogRef;
 
 void ShowPleaseWait();   // drawn, and left on the screen while the caller works
@@ -27,3 +29,5 @@ void ShowFileError(std::string_view lead, const std::string& fileName, std::stri
 // The second line of an error box for the error that stopped the change: that another program
 // holds the file, which the user can do something about; "" for any other error.
 [[nodiscard]] std::string HeldFileLine(int error);
+
+}  // namespace ui

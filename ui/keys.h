@@ -6,6 +6,8 @@
 
 #include "platform/scan_codes.h"
 
+namespace ui {
+
 enum KeyCode : std::uint8_t {
   kNoKey = 0,
   kKeyEnter = 13,
@@ -23,3 +25,5 @@ enum KeyCode : std::uint8_t {
 
 // Never waits: 0 when no key is waiting, otherwise one key press taken from the buffer.
 std::uint8_t ReadKeyCode();
+
+}  // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/screen_switches.h"
 
+namespace ui {
+
 namespace {
 
 void SetCursorShape(std::uint8_t startLine, std::uint8_t endLine) {
@@ -23,3 +25,5 @@ void HideCursor() { SetCursorShape(0x20, 0x00); }
 void ShowCursor() { SetCursorShape(0x0C, 0x0E); }
 void BlinkOff() { SetBlink(0); }
 void BlinkOn() { SetBlink(1); }
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 
 #include "platform/bios.h"
 
+namespace ui {
+
 // The register block the cursor switches fill; the fields they do not set keep what they held.
 inline dos::Registers VideoRegs;
 
@@ -11,3 +13,5 @@ void HideCursor();
 void ShowCursor();  // an underline on scan lines 12 to 14
 void BlinkOff();
 void BlinkOn();
+
+}  // namespace ui

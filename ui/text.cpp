@@ -5,6 +5,8 @@
 
 #include "platform/runtime.h"
 
+namespace ui {
+
 namespace {
 
 constexpr std::size_t kReplaceLimit = 80;
@@ -109,3 +111,5 @@ bool HasOption(const std::string& option) {
   }
   return false;
 }
+
+}  // namespace ui

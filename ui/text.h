@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace ui {
+
 constexpr std::size_t kMaxText = 255;
 
 // Columns First to Last of S, as the file formats number them; fewer where S ends before Last,
@@ -31,3 +33,5 @@ std::int32_t TextToInt(const std::string& s);
 std::string TwoDigits(int n);
 // Whether any command-line parameter equals Option, letter case ignored.
 bool HasOption(const std::string& option);
+
+}  // namespace ui

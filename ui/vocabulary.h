@@ -6,6 +6,8 @@
 
 #include "platform/screen.h"
 
+namespace ui {
+
 // The right-pointing triangle at the end of a line that leads on to another box.
 constexpr char kRightTriangle = '\x10';
 // The picker's marks that more rows lie above or below its window.
@@ -27,3 +29,5 @@ constexpr dos::Cell kDesktopCell = dos::MakeCell(kLightShade, kDesktopAttr);
 constexpr bool IsShade(std::uint8_t character) { return character >= kLightShade && character <= 0xB2; }
 
 constexpr const char* kProgramTitle = "Stratospheric Strike Wings Utility v0.9 BETA";
+
+}  // namespace ui

@@ -140,10 +140,10 @@ TEST_F(AircraftChangeTest, PickerStartsOnTheRowOfTheAircraftAsShown) {
   };
   for (const auto& [shown, row] : cases) {
     SCOPED_TRACE(shown);
-    EXPECT_EQ(AircraftStartRow("ABC       " + std::string(shown) + "          Text"), row);
+    EXPECT_EQ(missions::AircraftStartRow("ABC       " + std::string(shown) + "          Text"), row);
   }
   // Only columns 10 to 18 count: a digit in column 19 would make it "BLIMP   7".
-  EXPECT_EQ(AircraftStartRow("ABC       BLIMP   7X"), 7);
+  EXPECT_EQ(missions::AircraftStartRow("ABC       BLIMP   7X"), 7);
 }
 
 TEST_F(AircraftChangeTest, StartRowOrEscWritesNothingAndTheOtherRowOfTheSameCodeRewrites) {

@@ -28,10 +28,10 @@ class MissionScanTest : public test::ScreenFixture {
   MissionScanTest() { dos::ClearFaults(); }
   ~MissionScanTest() override { dos::ClearFaults(); }
 
-  static int Scan() { return support::RunRoutine(ScanMissions); }
+  static int Scan() { return support::RunRoutine(missions::ScanMissions); }
   static std::vector<std::string> Entries() {
     std::vector<std::string> entries;
-    for (int i = 1; i <= EntryCount; ++i) entries.push_back(EntryList[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= catalogue::EntryCount; ++i) entries.push_back(catalogue::EntryList[static_cast<std::size_t>(i)]);
     return entries;
   }
 
@@ -124,11 +124,11 @@ TEST_F(MissionScanTest, AtMostTwoHundredMissionsAndFilesNotListedTakeNoPlace) {
   dir.Write("M1000.MX", kMission);
   dir.MakeDir("M0999.M");
   ASSERT_EQ(Scan(), support::kReturned);
-  ASSERT_EQ(EntryCount, 200);
+  ASSERT_EQ(catalogue::EntryCount, 200);
   for (int i = 1; i <= 200; ++i) {
-    EXPECT_EQ(EntryList[static_cast<std::size_t>(i)], "M" + std::to_string(999 + i) + "     F-16      ") << i;
+    EXPECT_EQ(catalogue::EntryList[static_cast<std::size_t>(i)], "M" + std::to_string(999 + i) + "     F-16      ") << i;
   }
-  EXPECT_EQ(DialogRef, nullptr);  // the wait box is gone
+  EXPECT_EQ(ui::DialogRef, nullptr);  // the wait box is gone
 }
 
 // Under a briefing's name: a directory, and where the host has them a FIFO, which an open for
@@ -153,11 +153,11 @@ TEST_F(MissionScanTest, StartsOnTheEntryThatLastMissionNames) {
   };
   for (const auto& [last, entry] : starts) {
     SCOPED_TRACE(last);
-    Settings.LastMission = last;
+    session::Settings.LastMission = last;
     ASSERT_EQ(Scan(), support::kReturned);
-    EXPECT_EQ(CurrentEntry, entry);
+    EXPECT_EQ(catalogue::CurrentEntry, entry);
   }
-  EXPECT_EQ(EntryList[1].substr(0, 10), "ALPHA     ");
+  EXPECT_EQ(catalogue::EntryList[1].substr(0, 10), "ALPHA     ");
 }
 
 const std::string kBriefing = DosText({".SECTION 1", "Text", ".SECTION 2", "Later"});

@@ -36,7 +36,7 @@ TEST_F(DiskErrorTest, StaysOnTheScreenForLongNames) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     dos::TextMemory.fill(dos::MakeCell(' ', 0x07));
-    EXPECT_THROW(ShowDiskError(c.name), dos::HeadlessStop);
+    EXPECT_THROW(pilots::ShowDiskError(c.name), dos::HeadlessStop);
     const auto [first, last] = FrameColumns();
     EXPECT_EQ(first, c.firstColumn);
     EXPECT_LE(last + 1, 80);  // the restore area's column right of the frame is on the screen too

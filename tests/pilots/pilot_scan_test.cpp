@@ -13,10 +13,10 @@ namespace {
 
 class PilotScanTest : public test::ScreenFixture {
  protected:
-  static int Scan() { return support::RunRoutine(ScanPilots); }
+  static int Scan() { return support::RunRoutine(pilots::ScanPilots); }
   std::vector<std::string> Ids() const {
     std::vector<std::string> ids;
-    for (int i = 1; i <= EntryCount; ++i) ids.push_back(EntryList[static_cast<std::size_t>(i)].substr(0, 3));
+    for (int i = 1; i <= catalogue::EntryCount; ++i) ids.push_back(catalogue::EntryList[static_cast<std::size_t>(i)].substr(0, 3));
     return ids;
   }
   support::ScratchDir dir;
@@ -36,13 +36,13 @@ TEST_F(PilotScanTest, SortedByNameFromColumnFourAndStartingOnTheLastPilot) {
   test::WritePilot(dir, {.id = "002", .name = "Alpha"});
   test::WritePilot(dir, {.id = "003", .name = "Mike"});
   test::WritePilot(dir, {.id = "004", .name = "alpha"});
-  Settings.LastPilotId = "003";
+  session::Settings.LastPilotId = "003";
   EXPECT_EQ(Scan(), support::kReturned);
   EXPECT_EQ(Ids(), (std::vector<std::string>{"002", "003", "001", "004"}));
-  EXPECT_EQ(CurrentEntry, 2);
-  Settings.LastPilotId = "---";
+  EXPECT_EQ(catalogue::CurrentEntry, 2);
+  session::Settings.LastPilotId = "---";
   EXPECT_EQ(Scan(), support::kReturned);
-  EXPECT_EQ(CurrentEntry, 1);
+  EXPECT_EQ(catalogue::CurrentEntry, 1);
 }
 
 TEST_F(PilotScanTest, AtMostTwoHundredInSearchOrder) {
@@ -52,7 +52,7 @@ TEST_F(PilotScanTest, AtMostTwoHundredInSearchOrder) {
     test::WritePilot(dir, {.id = id, .name = "Same"});
   }
   EXPECT_EQ(Scan(), support::kReturned);
-  EXPECT_EQ(EntryCount, 200);
+  EXPECT_EQ(catalogue::EntryCount, 200);
   const std::vector<std::string> ids = Ids();
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "200"), 0);
 }
@@ -64,7 +64,7 @@ TEST_F(PilotScanTest, AShortPilotFileStopsTheProgramAndAReadOnlyOneIsListed) {
   test::WritePilot(dir, {.id = "003"});
   dir.MakeReadOnly("PLT003.P");
   EXPECT_EQ(Scan(), support::kReturned);
-  EXPECT_EQ(EntryCount, 2);
+  EXPECT_EQ(catalogue::EntryCount, 2);
 
   test::WritePilot(dir, {.id = "002", .size = 8121});
   EXPECT_EQ(Scan(), 100);
@@ -73,9 +73,9 @@ TEST_F(PilotScanTest, AShortPilotFileStopsTheProgramAndAReadOnlyOneIsListed) {
 
 TEST_F(PilotScanTest, WaitBoxComesAndGoesAndNoPilotsLeavesCurrentOnOne) {
   EXPECT_EQ(Scan(), support::kReturned);
-  EXPECT_EQ(EntryCount, 0);
-  EXPECT_EQ(CurrentEntry, 1);
-  EXPECT_EQ(DialogRef, nullptr);
+  EXPECT_EQ(catalogue::EntryCount, 0);
+  EXPECT_EQ(catalogue::CurrentEntry, 1);
+  EXPECT_EQ(ui::DialogRef, nullptr);
 }
 
 }  // namespace

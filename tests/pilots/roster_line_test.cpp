@@ -8,15 +8,15 @@
 
 namespace {
 
-PilotBlock BlockAt(const std::string& bytes, std::size_t offset) {
-  PilotBlock block{};
+pilots::PilotBlock BlockAt(const std::string& bytes, std::size_t offset) {
+  pilots::PilotBlock block{};
   std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), block.size(), block.begin());
   return block;
 }
 
 std::string LineOf(const test::Pilot& pilot) {
   const std::string bytes = test::PilotBytes(pilot);
-  return RosterLine(pilot.id, BlockAt(bytes, 0), BlockAt(bytes, 3468), BlockAt(bytes, 8072));
+  return pilots::RosterLine(pilot.id, BlockAt(bytes, 0), BlockAt(bytes, 3468), BlockAt(bytes, 8072));
 }
 
 struct RosterCase {

@@ -22,7 +22,7 @@ TEST_F(DialogTest, MessageBoxIsCentredAndOnlyClosingKeysEndIt) {
   test::ScreenFixture::FillPattern();
   const dos::CellPage before = dos::TextMemory;
   console.TypeEach({key::Char('a'), key::Up, key::Left});
-  EXPECT_THROW(MessageBox("No pilots found"), dos::HeadlessStop);
+  EXPECT_THROW(ui::MessageBox("No pilots found"), dos::HeadlessStop);
   // Width 19 at column 29: frame columns 29..51 on rows 10..12, shadow on row 13.
   EXPECT_EQ(console.ShownRow(11).substr(28, 23), "    No pilots found    ");
   EXPECT_EQ(console.ShownAttr(29, 10), 0xA2);
@@ -31,21 +31,21 @@ TEST_F(DialogTest, MessageBoxIsCentredAndOnlyClosingKeysEndIt) {
   EXPECT_EQ(console.shown[static_cast<std::size_t>(dos::CellIndex(50, 13))], 0);
   EXPECT_NE(console.shown[static_cast<std::size_t>(dos::CellIndex(29, 14))], 0);
 
-  DialogRef.reset();
+  ui::DialogRef.reset();
   dos::TextMemory = before;
   console.TypeEach({key::Char('a'), key::Enter});
-  MessageBox("No pilots found");
-  EXPECT_EQ(LastKey, kKeyEnter);
+  ui::MessageBox("No pilots found");
+  EXPECT_EQ(ui::LastKey, ui::kKeyEnter);
   EXPECT_EQ(dos::TextMemory, before);
   EXPECT_GE(console.pauses.size(), 70u);
 }
 
 TEST_F(DialogTest, MessageBoxVanishesAtOnceWhileUnwinding) {
-  LeaveMenus = true;
+  ui::LeaveMenus = true;
   console.TypeEach({key::Esc});
-  MessageBox("Gone");
+  ui::MessageBox("Gone");
   EXPECT_TRUE(console.pauses.empty());
-  LeaveMenus = false;
+  ui::LeaveMenus = false;
 }
 
 TEST_F(DialogTest, ConfirmBoxTakesOnlyTheLetterY) {
@@ -56,21 +56,21 @@ TEST_F(DialogTest, ConfirmBoxTakesOnlyTheLetterY) {
   for (const auto& [k, answer] : cases) {
     console.pauses.clear();
     console.Type({k});
-    EXPECT_EQ(ConfirmBox("Maverick", "Delete this pilot ?"), answer) << int{k.character} << "/" << int{k.scan};
+    EXPECT_EQ(ui::ConfirmBox("Maverick", "Delete this pilot ?"), answer) << int{k.character} << "/" << int{k.scan};
     EXPECT_FALSE(console.pauses.empty());  // always dissolves
   }
 }
 
 TEST_F(DialogTest, ConfirmBoxLayoutAndFirstKeyDecides) {
   console.Type({key::Char('n'), key::Char('y')});  // both waiting: the poll takes the n
-  LeaveMenus = true;
-  EXPECT_FALSE(ConfirmBox("Maverick", "Delete this pilot ?"));
+  ui::LeaveMenus = true;
+  EXPECT_FALSE(ui::ConfirmBox("Maverick", "Delete this pilot ?"));
   EXPECT_FALSE(console.pauses.empty());
-  LeaveMenus = false;
+  ui::LeaveMenus = false;
 }
 
 TEST_F(DialogTest, ConfirmBoxGeometry) {
-  EXPECT_THROW(ConfirmBox("Maverick", "Delete this pilot ?"), dos::HeadlessStop);
+  EXPECT_THROW(ui::ConfirmBox("Maverick", "Delete this pilot ?"), dos::HeadlessStop);
   // Width 44 at column 16: rows 12..19, the prompt on row 17.
   EXPECT_EQ(console.ShownRow(17).substr(15, 48),
             "\xBA  Press Y to confirm, any other key cancels   \xBA");
@@ -102,19 +102,19 @@ void ExpectReports(dos::HeadlessConsole& console, std::span<const ReportCase> ca
 
 TEST_F(DialogTest, SuccessStandsHalfItsLengthLeftOfColumn36) {
   const ReportCase cases[] = {
-      {[] { ShowSuccess("pilot file modified"); }, "  pilot file modified  ", 27, 0xA2},
-      {[] { ShowSuccess("Your pilot is back alive"); }, "  Your pilot is back alive  ", 24, 0xA2},
-      {[] { ShowSuccess("Mission file modified"); }, "  Mission file modified  ", 26, 0xA2},
+      {[] { ui::ShowSuccess("pilot file modified"); }, "  pilot file modified  ", 27, 0xA2},
+      {[] { ui::ShowSuccess("Your pilot is back alive"); }, "  Your pilot is back alive  ", 24, 0xA2},
+      {[] { ui::ShowSuccess("Mission file modified"); }, "  Mission file modified  ", 26, 0xA2},
   };
   ExpectReports(console, cases);
 }
 
 TEST_F(DialogTest, FileErrorKeepsItsTailWhenTheNameIsCut) {
   const ReportCase cases[] = {
-      {[] { ShowFileError(" Error processing ", "ABC.MT", "  "); }, "  Error processing ABC.MT   ", 32, 0x4F},
+      {[] { ui::ShowFileError(" Error processing ", "ABC.MT", "  "); }, "  Error processing ABC.MT   ", 32, 0x4F},
       // 18 + 60 + 2 characters are more than 74: the box moves to column 2 and the name keeps
       // its last 51 characters behind the cut mark.
-      {[] { ShowFileError(" Error processing ", std::string(59, 'D') + "Z", "  "); },
+      {[] { ui::ShowFileError(" Error processing ", std::string(59, 'D') + "Z", "  "); },
        "  Error processing ..." + std::string(50, 'D') + "Z   ", 2, 0x4F},
   };
   ExpectReports(console, cases);
@@ -122,15 +122,15 @@ TEST_F(DialogTest, FileErrorKeepsItsTailWhenTheNameIsCut) {
 
 TEST_F(DialogTest, WaitBoxTakesAWaitingKeyAndClosesWithoutPauses) {
   dos::PushKey('x', 0);
-  ShowPleaseWait();
+  ui::ShowPleaseWait();
   EXPECT_FALSE(dos::KeyPressed());
-  EXPECT_EQ(Text(14, 28, 56), " " + FitText("       Please wait ...", 27) + " ");
+  EXPECT_EQ(Text(14, 28, 56), " " + ui::FitText("       Please wait ...", 27) + " ");
   EXPECT_EQ(dos::CellAttr(CellAt(35, 14)), 0x3F);
   EXPECT_EQ(dos::CellChar(CellAt(30, 12)), 0xDC);
   EXPECT_EQ(CellAt(27, 15), 0);
-  ClosePleaseWait();
+  ui::ClosePleaseWait();
   EXPECT_TRUE(console.pauses.empty());
-  EXPECT_EQ(DialogRef, nullptr);
+  EXPECT_EQ(ui::DialogRef, nullptr);
 }
 
 }  // namespace
