@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "ui/box.h"
 #include "ui/dialogs.h"
+#include "ui/run_state.h"
 #include "ui/text.h"
 #include "ui/vocabulary.h"
 

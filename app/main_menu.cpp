@@ -8,8 +8,10 @@
 #include "pilots/pilot_editor.h"
 #include "platform/runtime.h"
 #include "session/hand_off.h"
+#include "session/run_state.h"
 #include "session/settings.h"
 #include "ui/box.h"
+#include "ui/run_state.h"
 #include "ui/text.h"
 #include "ui/vocabulary.h"
 

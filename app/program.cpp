@@ -5,15 +5,14 @@
 #include "app/info_screens.h"
 #include "app/main_menu.h"
 #include "app/title_screen.h"
-#include "catalogue/entry_list.h"
+#include "catalogue/run_state.h"
 #include "platform/backups/backups.h"
 #include "platform/console.h"
 #include "platform/files/companion_protocol.h"
 #include "platform/runtime.h"
-#include "session/hand_off.h"
+#include "session/run_state.h"
 #include "session/settings.h"
-#include "ui/box.h"
-#include "ui/dialogs.h"
+#include "ui/run_state.h"
 #include "ui/screen_switches.h"
 
 namespace app {
@@ -30,14 +29,10 @@ bool StartedByCompanion() { return dos::ParamCount() >= 1 && dos::ParamStr(1) ==
 }  // namespace
 
 void InitializeProgram() {
-  session::RunBatchOnExit = false;
-  ui::LeaveMenus = false;
-  session::ResetPathsAndSettings();
-  ui::ResetBoxEngine();
-  catalogue::ResetEntryList();
-  ui::DialogRef.reset();
+  ui::ResetRunState();
+  catalogue::ResetRunState();
+  session::ResetRunState();
   backups::StartNewRun();
-  ui::VideoRegs = dos::Registers{};
 }
 
 void RunProgram() {

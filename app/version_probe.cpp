@@ -5,9 +5,11 @@
 
 #include "platform/checked_file.h"
 #include "platform/runtime.h"
+#include "session/run_state.h"
 #include "session/settings.h"
 #include "ui/box.h"
 #include "ui/keys.h"
+#include "ui/run_state.h"
 #include "ui/text.h"
 
 namespace app {

@@ -13,6 +13,7 @@
 
 #include "bench/median.h"
 #include "catalogue/entry_list.h"
+#include "catalogue/run_state.h"
 #include "missions/aircraft_change.h"
 #include "missions/mission_scan.h"
 #include "platform/headless.h"

@@ -19,6 +19,7 @@
 #include "bench/large_mission.h"
 #include "bench/scan_bench.h"
 #include "catalogue/entry_list.h"
+#include "catalogue/run_state.h"
 #include "missions/mission_scan.h"
 #include "support/dos_text.h"
 #include "support/file_bytes.h"

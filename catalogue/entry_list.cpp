@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "catalogue/run_state.h"
+
 namespace catalogue {
 
 namespace {
@@ -17,13 +19,6 @@ std::string_view Key(const std::string& entry, int column) {
 bool KeyGreater(const std::string& a, const std::string& b, int column) { return Key(a, column) > Key(b, column); }
 
 }  // namespace
-
-void ResetEntryList() {
-  for (std::string& entry : EntryList) entry.clear();
-  EntryCount = 0;
-  CurrentEntry = 0;
-  PickedEntry = 0;
-}
 
 void AppendEntry(const std::string& text) {
   if (EntryCount >= kMaxEntries) return;

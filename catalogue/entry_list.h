@@ -11,15 +11,6 @@ namespace catalogue {
 constexpr int kMaxEntries = 200;
 constexpr std::size_t kEntryWidth = 80;
 
-// Entries 1..EntryCount are valid; element 0 is unused, so indices read as the callers count.
-inline std::array<std::string, kMaxEntries + 1> EntryList;
-inline std::uint8_t EntryCount = 0;
-// The entry the user last chose; the picker starts on it.
-inline std::uint8_t CurrentEntry = 0;
-// Under the picker's highlight when it was last left, by Enter or by Esc.
-inline std::uint8_t PickedEntry = 0;
-
-void ResetEntryList();
 // A scan's next line, cut to 80 characters; nothing once the list is full.
 void AppendEntry(const std::string& text);
 // Ascending by the text from Column on, compared as unsigned bytes; ties end where the halving

@@ -1,6 +1,7 @@
 #include "catalogue/entry_scan.h"
 
 #include "catalogue/entry_list.h"
+#include "catalogue/run_state.h"
 #include "platform/files/dir_listing.h"
 #include "platform/files/dos_files.h"
 #include "ui/dialogs.h"

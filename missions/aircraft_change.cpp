@@ -4,6 +4,7 @@
 
 #include "catalogue/entry_list.h"
 #include "catalogue/picker.h"
+#include "catalogue/run_state.h"
 #include "catalogue/tables.h"
 #include "missions/mission_files.h"
 #include "missions/mission_lines.h"
@@ -12,6 +13,7 @@
 #include "platform/files/dos_files.h"
 #include "platform/runtime.h"
 #include "session/file_helpers.h"
+#include "session/run_state.h"
 #include "session/settings.h"
 #include "ui/dialogs.h"
 #include "ui/text.h"

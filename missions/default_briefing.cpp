@@ -1,12 +1,14 @@
 #include "missions/default_briefing.h"
 
 #include "catalogue/entry_list.h"
+#include "catalogue/run_state.h"
 #include "missions/mission_files.h"
 #include "missions/mission_lines.h"
 #include "platform/checked_file.h"
 #include "platform/files/dir_listing.h"
 #include "platform/files/dos_files.h"
 #include "session/file_helpers.h"
+#include "session/run_state.h"
 #include "session/settings.h"
 #include "ui/dialogs.h"
 

@@ -1,9 +1,11 @@
 #include "missions/mission_delete.h"
 
 #include "catalogue/entry_list.h"
+#include "catalogue/run_state.h"
 #include "missions/mission_files.h"
 #include "platform/files/dir_listing.h"
 #include "session/file_helpers.h"
+#include "session/run_state.h"
 #include "session/settings.h"
 #include "ui/dialogs.h"
 

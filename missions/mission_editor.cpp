@@ -2,14 +2,17 @@
 
 #include "catalogue/entry_list.h"
 #include "catalogue/picker.h"
+#include "catalogue/run_state.h"
 #include "missions/aircraft_change.h"
 #include "missions/default_briefing.h"
 #include "missions/mission_delete.h"
 #include "missions/mission_entry.h"
 #include "missions/mission_scan.h"
 #include "session/hand_off.h"
+#include "session/run_state.h"
 #include "session/settings.h"
 #include "ui/box.h"
+#include "ui/run_state.h"
 #include "ui/text.h"
 
 namespace missions {

@@ -3,6 +3,7 @@
 #include "missions/mission_entry.h"
 #include "platform/backups/backups.h"
 #include "platform/files/dos_error.h"
+#include "session/run_state.h"
 #include "session/settings.h"
 #include "ui/dialogs.h"
 

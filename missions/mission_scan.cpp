@@ -7,6 +7,7 @@
 #include "missions/mission_entry.h"
 #include "missions/mission_lines.h"
 #include "platform/checked_file.h"
+#include "session/run_state.h"
 #include "session/settings.h"
 #include "ui/text.h"
 

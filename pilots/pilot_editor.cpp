@@ -4,6 +4,7 @@
 
 #include "catalogue/entry_list.h"
 #include "catalogue/picker.h"
+#include "catalogue/run_state.h"
 #include "catalogue/tables.h"
 #include "pilots/patch_file.h"
 #include "pilots/pilot_file.h"
@@ -11,9 +12,11 @@
 #include "platform/backups/backups.h"
 #include "platform/files/dir_listing.h"
 #include "session/file_helpers.h"
+#include "session/run_state.h"
 #include "session/settings.h"
 #include "ui/box.h"
 #include "ui/dialogs.h"
+#include "ui/run_state.h"
 #include "ui/text.h"
 
 namespace pilots {

@@ -10,6 +10,7 @@ struct Registers {
   std::uint8_t bh = 0, bl = 0;
   std::uint8_t ch = 0, cl = 0;
   std::uint8_t dh = 0, dl = 0;
+  friend bool operator==(const Registers&, const Registers&) = default;
 };
 
 // Interrupt 10h: function 01h (cursor shape; bit 5 of CH hides the cursor) and function 1003h

@@ -7,8 +7,10 @@
 #include "platform/files/companion_protocol.h"
 #include "platform/files/dos_files.h"
 #include "platform/runtime.h"
+#include "session/run_state.h"
 #include "session/settings.h"
 #include "ui/box.h"
+#include "ui/run_state.h"
 
 namespace session {
 

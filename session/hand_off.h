@@ -7,9 +7,6 @@
 
 namespace session {
 
-// At the end of the run, exit with code 200 instead of showing the farewell screen.
-inline bool RunBatchOnExit = false;
-
 void PlayHandOff();
 void ReadmeHandOff();
 // Opens a game file (GameDir and its name) in the editor; the next start comes back into the

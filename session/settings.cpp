@@ -6,6 +6,7 @@
 #include "platform/files/companion_protocol.h"
 #include "platform/files/dos_files.h"
 #include "platform/runtime.h"
+#include "session/run_state.h"
 
 namespace session {
 
@@ -53,12 +54,6 @@ SettingsBytes EncodeSettings(const SettingsRecord& record) {
   bytes[kMenuLineAt] = record.MainMenuLine;
   bytes[kResumeAt] = record.ResumeMenu ? 1 : 0;
   return bytes;
-}
-
-void ResetPathsAndSettings() {
-  GameDir = dos::companion::kDeveloperGameDir;
-  WorkDir = dos::companion::kDeveloperWorkDir;
-  Settings = SettingsRecord{};
 }
 
 void SetPathMode() {

@@ -8,17 +8,13 @@
 
 namespace session {
 
-// Prefixes of every file name: empty (the current directory) or ending in a backslash.
-inline std::string GameDir;
-inline std::string WorkDir;
-
 struct SettingsRecord {
   std::string LastPilotId = "---";  // at most 3 characters
   std::string LastMission = "*";    // at most 8 characters
   std::uint8_t MainMenuLine = 1;
   bool ResumeMenu = false;
+  friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
 };
-inline SettingsRecord Settings;
 
 constexpr std::size_t kSettingsSize = 15;
 using SettingsBytes = std::array<std::uint8_t, kSettingsSize>;
@@ -28,8 +24,6 @@ using SettingsBytes = std::array<std::uint8_t, kSettingsSize>;
 SettingsRecord DecodeSettings(const SettingsBytes& bytes);
 SettingsBytes EncodeSettings(const SettingsRecord& record);
 
-// The values before SetPathMode and LoadSettings run.
-void ResetPathsAndSettings();
 void SetPathMode();
 // Never fails: anything short of a whole record gives the defaults.
 void LoadSettings();

@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "ui/box_styles.h"
 #include "ui/keys.h"
+#include "ui/run_state.h"
 #include "ui/text.h"
 #include "ui/vocabulary.h"
 
@@ -160,12 +161,6 @@ void RestoreArea(const Box& box, bool paced) {
 }
 
 }  // namespace
-
-void ResetBoxEngine() {
-  NextBoxLine = 1;
-  LastKey = 0;
-  LastMenuLine = 0;
-}
 
 void OpenBox(BoxRef& ref, int x, int y, int width, const std::string& title, BoxLook look) {
   ref = std::make_unique<Box>();

@@ -58,16 +58,6 @@ struct Box {
 
 using BoxRef = std::unique_ptr<Box>;
 
-// The line a box highlights at its first draw; every first draw sets it back to 1.
-inline std::uint8_t NextBoxLine = 1;
-// The key the last poll read (0 when none was waiting), and the line it left highlighted.
-inline std::uint8_t LastKey = 0;
-inline std::uint8_t LastMenuLine = 0;
-// Every open box loop ends at once and closes its box; set only by a hand-off.
-inline bool LeaveMenus = false;
-
-void ResetBoxEngine();
-
 void OpenBox(BoxRef& ref, int x, int y, int width, const std::string& title, BoxLook look);
 // All lines come before the first poll; a 21st is dropped.
 void AddBoxLine(BoxRef& ref, const std::string& text, std::uint8_t kind);

@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "ui/box.h"
 #include "ui/keys.h"
+#include "ui/run_state.h"
 
 namespace ui {
 

@@ -10,8 +10,6 @@
 
 namespace ui {
 
-inline BoxRef DialogRef;
-
 void ShowPleaseWait();   // drawn, and left on the screen while the caller works
 void ClosePleaseWait();  // gone at once
 void MessageBox(const std::string& message);

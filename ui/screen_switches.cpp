@@ -1,5 +1,8 @@
 #include "ui/screen_switches.h"
 
+#include "platform/bios.h"
+#include "ui/run_state.h"
+
 namespace ui {
 
 namespace {

@@ -6,9 +6,6 @@
 
 namespace ui {
 
-// The register block the cursor switches fill; the fields they do not set keep what they held.
-inline dos::Registers VideoRegs;
-
 void HideCursor();
 void ShowCursor();  // an underline on scan lines 12 to 14
 void BlinkOff();

@@ -3,16 +3,53 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
+#include "app/program.h"
+#include "catalogue/run_state.h"
+#include "session/run_state.h"
 #include "support/environment.h"
 #include "support/host_probe.h"
 #include "tests/app/app_fixture.h"
+#include "ui/run_state.h"
 
 namespace test {
 namespace {
 
 const std::string kGuardOutput = "\nPlease start VAZIZIR.BAT to run this program.\n\n";
 const std::string kGuardNote = "To run this program, start vazizir in the game's directory (see vazizir --help).\n";
+
+// A run in the same process starts as a fresh process does, whatever the run before it left in
+// any layer.
+TEST(RunStateTest, TheStartOfARunResetsEveryLayer) {
+  ui::Run.NextBoxLine = 7;
+  ui::Run.LastKey = 27;
+  ui::Run.LastMenuLine = 3;
+  ui::Run.LeaveMenus = true;
+  ui::Run.DialogRef = std::make_unique<ui::Box>();
+  ui::Run.VideoRegs.ah = 0x01;
+  ui::Run.VideoRegs.ch = 0x20;
+  catalogue::Run.EntryList[1] = "003 PAT";
+  catalogue::Run.EntryCount = 1;
+  catalogue::Run.CurrentEntry = 1;
+  catalogue::Run.PickedEntry = 1;
+  session::Run.GameDir.clear();
+  session::Run.WorkDir.clear();
+  session::Run.Settings = {"007", "ALPHA", 4, true};
+  session::Run.RunBatchOnExit = true;
+  ASSERT_FALSE(ui::Run == ui::RunState{});
+  ASSERT_FALSE(catalogue::Run == catalogue::RunState{});
+  ASSERT_FALSE(session::Run == session::RunState{});
+
+  app::InitializeProgram();
+  EXPECT_TRUE(ui::Run == ui::RunState{});
+  EXPECT_TRUE(catalogue::Run == catalogue::RunState{});
+  EXPECT_TRUE(session::Run == session::RunState{});
+  // The names the layers are read by are the record's fields, not copies of them.
+  EXPECT_EQ(&ui::LastKey, &ui::Run.LastKey);
+  EXPECT_EQ(&catalogue::EntryList, &catalogue::Run.EntryList);
+  EXPECT_EQ(session::GameDir, "C:\\VORSK\\KYR\\");
+}
 
 TEST_F(AppTest, LaunchGuardRefusesWithoutTheMarker) {
   const std::vector<std::string> refused[] = {{}, {"\xFF\xFF"}, {"\xFFx"}, {"DVQ", "/I"}, {"x", "\xFF"}};

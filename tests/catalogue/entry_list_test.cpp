@@ -1,4 +1,5 @@
 #include "catalogue/entry_list.h"
+#include "catalogue/run_state.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,13 @@ namespace {
 
 class EntryListTest : public ::testing::Test {
  protected:
-  EntryListTest() { catalogue::ResetEntryList(); }
-  ~EntryListTest() override { catalogue::ResetEntryList(); }
+  EntryListTest() { catalogue::ResetRunState(); }
+  ~EntryListTest() override { catalogue::ResetRunState(); }
 
   // Fills entries 1..n and marks every slot above them, so that a sort or removal that reaches
   // past EntryCount shows.
   static void Fill(const std::vector<std::string>& texts) {
-    catalogue::ResetEntryList();
+    catalogue::ResetRunState();
     for (std::size_t i = 0; i < texts.size(); ++i) catalogue::EntryList[i + 1] = texts[i];
     for (std::size_t i = texts.size() + 1; i < catalogue::EntryList.size(); ++i) catalogue::EntryList[i] = kLeftover;
     catalogue::EntryCount = static_cast<std::uint8_t>(texts.size());
@@ -162,7 +163,7 @@ TEST_F(EntryListTest, AppendCutsTo80AndStopsAt200) {
   EXPECT_EQ(catalogue::EntryList[2], std::string(80, 'y'));
   EXPECT_EQ(catalogue::EntryList[3], "");
 
-  catalogue::ResetEntryList();
+  catalogue::ResetRunState();
   for (int i = 1; i <= catalogue::kMaxEntries + 5; ++i) catalogue::AppendEntry("entry " + std::to_string(i));
   EXPECT_EQ(catalogue::EntryCount, catalogue::kMaxEntries);
   EXPECT_EQ(Entries(), Numbered(catalogue::kMaxEntries));

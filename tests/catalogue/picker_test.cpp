@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/entry_list.h"
+#include "catalogue/run_state.h"
 #include "catalogue/tables.h"
 #include "platform/keyboard.h"
 #include "support/keys.h"
@@ -53,7 +54,7 @@ std::string PilotEntry(int i) {
 }
 
 void FillPilots(int n) {
-  catalogue::ResetEntryList();
+  catalogue::ResetRunState();
   for (int i = 1; i <= n; ++i) catalogue::AppendEntry(PilotEntry(i));
 }
 

@@ -1,3 +1,4 @@
+#include "catalogue/run_state.h"
 #include "missions/mission_scan.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,14 @@
 #include "catalogue/entry_list.h"
 #include "platform/files/dos_files.h"
 #include "platform/headless.h"
+#include "session/run_state.h"
 #include "session/settings.h"
 #include "support/headless_run.h"
 #include "support/host_probe.h"
 #include "tests/missions/mission_fixture.h"
 #include "tests/support/screen_fixture.h"
 #include "ui/dialogs.h"
+#include "ui/run_state.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "tests/support/screen_fixture.h"
 #include "ui/keys.h"
+#include "ui/run_state.h"
 
 namespace {
 

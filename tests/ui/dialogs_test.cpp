@@ -10,6 +10,7 @@
 #include "tests/support/screen_fixture.h"
 #include "ui/box.h"
 #include "ui/keys.h"
+#include "ui/run_state.h"
 #include "ui/text.h"
 
 namespace {

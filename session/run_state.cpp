@@ -1,0 +1,7 @@
+#include "session/run_state.h"
+
+namespace session {
+
+void ResetRunState() { Run = RunState{}; }
+
+}  // namespace session
