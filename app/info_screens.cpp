@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/console.h"
+#include "platform/machine.h"
 #include "ui/box.h"
 #include "ui/dialogs.h"
 #include "ui/run_state.h"

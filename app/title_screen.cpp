@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/screen.h"
 #include "ui/screen_switches.h"
 #include "ui/text.h"

@@ -6,6 +6,7 @@
 #include "catalogue/run_state.h"
 #include "catalogue/tables.h"
 #include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/runtime.h"
 #include "ui/box.h"
 #include "ui/dialogs.h"

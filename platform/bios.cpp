@@ -1,5 +1,6 @@
 #include "platform/bios.h"
 
+#include "platform/machine.h"
 #include "platform/screen.h"
 
 namespace dos {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/machine.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
 
@@ -23,8 +24,6 @@ void NewLine() {
 }
 
 }  // namespace
-
-void ResetConsole() { ConsoleAttr = 0x07; }
 
 void GotoXY(int column, int row) {
   if (column < 1 || column > kScreenColumns || row < 1 || row > kScreenRows) return;

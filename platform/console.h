@@ -7,12 +7,8 @@
 
 namespace dos {
 
-// The attribute in which console output is written.
-inline std::uint8_t ConsoleAttr = 0x07;
-
-// Power-on state: attribute 7. Until the console is claimed, output goes to the host as plain
-// text; from then on into the text page.
-void ResetConsole();
+// Output is written in ConsoleAttr (platform/machine.h). Until the console is claimed, it goes to
+// the host as plain text; from then on into the text page.
 
 void GotoXY(int column, int row);
 int WhereX();

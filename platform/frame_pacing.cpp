@@ -1,38 +1,22 @@
 #include "platform/frame_pacing.h"
 
-#include <optional>
-
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/runtime.h"
-#include "platform/screen.h"
 
 namespace dos {
 namespace {
 
-struct Screen {
-  CellPage cells;
-  VideoState video;
-  friend bool operator==(const Screen&, const Screen&) = default;
-};
+std::optional<Frame>& Shown = Machine.Shown;
+std::optional<Frame>& LastCheck = Machine.LastCheck;
+bool& KeyFoundSinceFrame = Machine.KeyFoundSinceFrame;
+bool& Waiting = Machine.Waiting;
 
-std::optional<Screen> Shown;      // the last frame sent
-std::optional<Screen> LastCheck;  // the screen at the last key check
-bool KeyFoundSinceFrame = false;
-// The last key check found no key, and no frame went out after it: the loop is waiting.
-bool Waiting = false;
-
-Screen Now() { return {TextMemory, Video}; }
+Frame Now() { return {TextMemory, Video}; }
 
 bool ChangedSinceFrame() { return Shown != Now(); }
 
 }  // namespace
-
-void ResetFramePacing() {
-  Shown.reset();
-  LastCheck.reset();
-  KeyFoundSinceFrame = false;
-  Waiting = false;
-}
 
 void ShowFrame() {
   if (!ConsoleIsClaimed()) return;

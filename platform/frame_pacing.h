@@ -9,9 +9,6 @@
 
 namespace dos {
 
-// Power-on: no frame shown, no key looked for.
-void ResetFramePacing();
-
 // Hands the frame to the backend, once the screen is the program's: the launch guard's lines
 // must reach the host as plain text, with no escape sequence before or after them.
 void ShowFrame();

@@ -1,6 +1,7 @@
 #include "platform/headless.h"
 
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 
 namespace dos {
 namespace {

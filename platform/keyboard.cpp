@@ -1,13 +1,12 @@
 #include "platform/keyboard.h"
 
-#include <deque>
-
+#include "platform/machine.h"
 #include "platform/runtime.h"
 
 namespace dos {
 namespace {
 
-std::deque<std::uint8_t> Buffer;
+std::deque<std::uint8_t>& Buffer = Machine.KeyBuffer;
 
 }  // namespace
 

@@ -3,23 +3,21 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/console.h"
 #include "platform/files/dir_listing.h"
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/line_wrap.h"
 #include "platform/files/user_text.h"
 #include "platform/files/working_dir.h"
-#include "platform/keyboard.h"
-#include "platform/screen.h"
+#include "platform/machine.h"
 
 namespace dos {
 namespace {
 
-ConsoleBackend* Backend = nullptr;
-std::vector<std::string> Params;
-std::uint32_t RandSeed = 0;
-bool Claimed = false;
+ConsoleBackend*& Backend = Machine.Backend;
+std::vector<std::string>& Params = Machine.Params;
+std::uint32_t& RandSeed = Machine.RandSeed;
+bool& Claimed = Machine.Claimed;
 
 // DOS splits its command tail at every character 0 to 32 and knows no quoting, so a host
 // argument with a space in it is two parameters, as it would have been there.
@@ -57,15 +55,9 @@ std::string Report(std::string_view line) { return line.empty() ? std::string() 
 }  // namespace
 
 void StartRuntime(ConsoleBackend& backend, const std::vector<std::string>& arguments) {
+  Machine = MachineState{};
   Backend = &backend;
   Params = SplitParameters(arguments);
-  RandSeed = 0;
-  Claimed = false;
-  TextMemory.fill(MakeCell(' ', 0x07));
-  Video = VideoState{};
-  ResetConsole();
-  ClearKeyboard();
-  ResetFramePacing();
   // A run in the same process (a test) starts with no listing kept, as a new process does.
   ForgetListings();
 }

@@ -1,5 +1,6 @@
 // The PC's colour text page and the video state the BIOS switches leave behind. Both backends
-// read these when they present a frame; nothing else in the program keeps screen state.
+// read these when they present a frame (platform/machine.h keeps them); nothing else in the program
+// keeps screen state.
 #pragma once
 
 #include <array>
@@ -37,9 +38,6 @@ constexpr std::string_view kWindowTooSmall = "vazizir needs a window of at least
 // Column and row count from 1, as the console's cursor positioning takes them.
 constexpr int CellIndex(int column, int row) { return (row - 1) * kScreenColumns + (column - 1); }
 
-// Segment B800h: 2000 cells, row-major.
-inline CellPage TextMemory{};
-
 struct VideoState {
   int cursorColumn = 1;
   int cursorRow = 1;
@@ -47,6 +45,5 @@ struct VideoState {
   bool blinkOff = false;      // INT 10h function 1003h, BL = 0: attribute bit 7 is a bright background
   friend bool operator==(const VideoState&, const VideoState&) = default;
 };
-inline VideoState Video;
 
 }  // namespace dos

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/runtime.h"
 #include "ui/box_styles.h"
 #include "ui/keys.h"

@@ -12,6 +12,7 @@
 
 #include "platform/files/companion_protocol.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/screen.h"
 #include "platform/terminal/tty.h"
 

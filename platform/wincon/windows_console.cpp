@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "platform/files/code_page.h"
 #include "platform/files/console_window.h"
 #include "platform/files/user_text.h"
+#include "platform/files/windows_sdk.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/screen.h"
 #include "platform/wincon/console_buffer.h"
 #include "platform/wincon/console_cells.h"
@@ -102,10 +105,13 @@ COORD WindowSize(HANDLE output, SMALL_RECT& window) {
 
 }  // namespace
 
-WindowsConsole::WindowsConsole()
-    : input_(GetStdHandle(STD_INPUT_HANDLE)), output_(GetStdHandle(STD_OUTPUT_HANDLE)) {
-  End.Open();
-}
+struct WindowsConsole::Host {
+  HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  SMALL_RECT window{};
+};
+
+WindowsConsole::WindowsConsole() : host_(std::make_unique<Host>()) { End.Open(); }
 
 WindowsConsole::~WindowsConsole() { Restore(CursorEnd::kWhereLeft); }
 
@@ -113,8 +119,8 @@ void WindowsConsole::WritePlain(std::string_view text) { PutUserText(UserStream:
 
 ClaimResult WindowsConsole::Claim() {
   DWORD mode = 0;
-  const bool consoleIn = GetConsoleMode(input_, &mode) != 0;
-  const bool consoleOut = GetConsoleMode(output_, &mode) != 0;
+  const bool consoleIn = GetConsoleMode(host_->input, &mode) != 0;
+  const bool consoleOut = GetConsoleMode(host_->output, &mode) != 0;
   return consoleIn && consoleOut ? ClaimResult::kClaimed : ClaimResult::kNotATerminal;
 }
 
@@ -134,13 +140,13 @@ void WindowsConsole::EndIfAsked() {
 
 void WindowsConsole::Take() {
   taken_ = true;
-  Before.output = output_;
-  Before.input = input_;
-  GetConsoleMode(input_, &Before.inputMode);
-  GetConsoleMode(output_, &Before.outputMode);
-  GetConsoleCursorInfo(output_, &Before.cursor);
+  Before.output = host_->output;
+  Before.input = host_->input;
+  GetConsoleMode(host_->input, &Before.inputMode);
+  GetConsoleMode(host_->output, &Before.outputMode);
+  GetConsoleCursorInfo(host_->output, &Before.cursor);
   Before.buffer.cbSize = sizeof Before.buffer;
-  GetConsoleScreenBufferInfoEx(output_, &Before.buffer);
+  GetConsoleScreenBufferInfoEx(host_->output, &Before.buffer);
   End.Taken();
   SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
   SetUnhandledExceptionFilter(OnCrash);
@@ -149,55 +155,55 @@ void WindowsConsole::Take() {
     std::abort();
   });
   // Before the console reports resizes: this one is the program's own.
-  Before.sized.Take(output_, Before.buffer.dwSize, Before.buffer.srWindow);
+  Before.sized.Take(host_->output, Before.buffer.dwSize, Before.buffer.srWindow);
   // Keys and resizes, no line editing or echo; Ctrl-C and Ctrl-Break still end the run, through
   // the handler.
-  SetConsoleMode(input_, ENABLE_WINDOW_INPUT | ENABLE_PROCESSED_INPUT | ENABLE_EXTENDED_FLAGS);
-  SetColourTable(output_, PcPalette());
+  SetConsoleMode(host_->input, ENABLE_WINDOW_INPUT | ENABLE_PROCESSED_INPUT | ENABLE_EXTENDED_FLAGS);
+  SetColourTable(host_->output, PcPalette());
   FitWindow();
 }
 
 void WindowsConsole::FitWindow() {
-  Before.sized.Follow(output_);
-  const COORD size = WindowSize(output_, window_);
+  Before.sized.Follow(host_->output);
+  const COORD size = WindowSize(host_->output, host_->window);
   rows_ = RowsShown(size.X, size.Y);
-  LastRowStart = COORD{window_.Left, static_cast<SHORT>(window_.Top + std::max(rows_, 1) - 1)};
+  LastRowStart = COORD{host_->window.Left, static_cast<SHORT>(host_->window.Top + std::max(rows_, 1) - 1)};
   // The whole window cleared: what lies beyond the screen is no leftover of the shell's.
   DWORD done = 0;
-  for (SHORT row = window_.Top; row <= window_.Bottom; ++row) {
-    const COORD at{window_.Left, row};
-    FillConsoleOutputCharacterW(output_, L' ', static_cast<DWORD>(size.X), at, &done);
-    FillConsoleOutputAttribute(output_, 0x07, static_cast<DWORD>(size.X), at, &done);
+  for (SHORT row = host_->window.Top; row <= host_->window.Bottom; ++row) {
+    const COORD at{host_->window.Left, row};
+    FillConsoleOutputCharacterW(host_->output, L' ', static_cast<DWORD>(size.X), at, &done);
+    FillConsoleOutputAttribute(host_->output, 0x07, static_cast<DWORD>(size.X), at, &done);
   }
   if (rows_ == 0) {
     const std::wstring notice = Cp437ToWide(kWindowTooSmall);
-    WriteConsoleOutputCharacterW(output_, notice.data(), static_cast<DWORD>(notice.size()),
-                                 COORD{window_.Left, window_.Top}, &done);
+    WriteConsoleOutputCharacterW(host_->output, notice.data(), static_cast<DWORD>(notice.size()),
+                                 COORD{host_->window.Left, host_->window.Top}, &done);
   }
 }
 
 void WindowsConsole::Draw() {
   if (rows_ == 0) return;
   const std::vector<CHAR_INFO> cells = ConsoleCells(TextMemory, Video, rows_);
-  SMALL_RECT region{window_.Left, window_.Top, static_cast<SHORT>(window_.Left + kScreenColumns - 1),
-                    static_cast<SHORT>(window_.Top + rows_ - 1)};
-  WriteConsoleOutputW(output_, cells.data(), COORD{kScreenColumns, static_cast<SHORT>(rows_)}, COORD{0, 0}, &region);
+  SMALL_RECT region{host_->window.Left, host_->window.Top, static_cast<SHORT>(host_->window.Left + kScreenColumns - 1),
+                    static_cast<SHORT>(host_->window.Top + rows_ - 1)};
+  WriteConsoleOutputW(host_->output, cells.data(), COORD{kScreenColumns, static_cast<SHORT>(rows_)}, COORD{0, 0}, &region);
   const int row = std::min(Video.cursorRow, rows_);
-  const COORD cursor{static_cast<SHORT>(window_.Left + Video.cursorColumn - 1), static_cast<SHORT>(window_.Top + row - 1)};
+  const COORD cursor{static_cast<SHORT>(host_->window.Left + Video.cursorColumn - 1), static_cast<SHORT>(host_->window.Top + row - 1)};
   CursorAtEnd = cursor;
   CONSOLE_CURSOR_INFO shape = Before.cursor;
   shape.bVisible = Video.cursorHidden ? FALSE : TRUE;
-  SetConsoleCursorInfo(output_, &shape);
-  SetConsoleCursorPosition(output_, cursor);
+  SetConsoleCursorInfo(host_->output, &shape);
+  SetConsoleCursorPosition(host_->output, cursor);
 }
 
 bool WindowsConsole::ReadEvents(bool& keys) {
   bool repaint = false;
   DWORD waiting = 0;
-  while (GetNumberOfConsoleInputEvents(input_, &waiting) && waiting > 0) {
+  while (GetNumberOfConsoleInputEvents(host_->input, &waiting) && waiting > 0) {
     std::vector<INPUT_RECORD> events(waiting);
     DWORD got = 0;
-    if (!ReadConsoleInputW(input_, events.data(), waiting, &got)) break;
+    if (!ReadConsoleInputW(host_->input, events.data(), waiting, &got)) break;
     for (DWORD i = 0; i < got; ++i) {
       const INPUT_RECORD& event = events[i];
       if (event.EventType == WINDOW_BUFFER_SIZE_EVENT) repaint = true;
@@ -226,7 +232,7 @@ void WindowsConsole::PumpInput(InputWait wait) {
     if (wait == InputWait::kCollect || repaint || keys) return;
     // Asleep until the console has an event or the end is asked: a waiting program neither uses
     // CPU nor wakes up.
-    const HANDLE wakes[] = {input_, End.Wake()};
+    const HANDLE wakes[] = {host_->input, End.Wake()};
     WaitForMultipleObjects(2, wakes, FALSE, INFINITE);
   }
 }

@@ -4,8 +4,7 @@
 // buffer's size.
 #pragma once
 
-#include "platform/files/windows_sdk.h"
-
+#include <memory>
 #include <string_view>
 
 #include "platform/backend.h"
@@ -35,11 +34,12 @@ class WindowsConsole : public ConsoleBackend {
   // Every event waiting; true when one asks for the screen to be painted anew.
   bool ReadEvents(bool& keys);
 
-  HANDLE input_;
-  HANDLE output_;
+  // The console's handles and the window's place in its buffer, in Win32's types: they stay in
+  // the source, so that windows.h and its macros (MessageBox, for one) reach no includer.
+  struct Host;
+  std::unique_ptr<Host> host_;
   bool taken_ = false;
   int rows_ = 0;  // of the screen the window shows; 0 while it shows the notice
-  SMALL_RECT window_{};
 };
 
 }  // namespace dos

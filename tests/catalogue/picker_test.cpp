@@ -13,6 +13,7 @@
 #include "catalogue/run_state.h"
 #include "catalogue/tables.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "support/keys.h"
 #include "tests/support/screen_fixture.h"
 

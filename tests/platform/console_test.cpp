@@ -4,6 +4,7 @@
 
 #include "platform/headless.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
 
@@ -113,6 +114,31 @@ TEST(Keyboard, ExtendedKeysComeAsZeroThenTheScanCode) {
   EXPECT_EQ(dos::ReadKey(), 0);
   EXPECT_EQ(dos::ReadKey(), 72);
   EXPECT_FALSE(dos::KeyPressed());
+}
+
+// A run in the same process (a test, a headless run) starts on the PC as it was at power-on,
+// whatever the run before it left behind.
+TEST(Machine, StartRuntimeGivesEveryFieldItsPowerOnValue) {
+  dos::HeadlessConsole before;
+  dos::StartRuntime(before, {"\xFF", "DVQ"});
+  dos::ClaimConsole();
+  dos::Machine.RandSeed = 12345;
+  dos::Machine.TextMemory[0] = dos::MakeCell('x', 0x1E);
+  dos::Machine.Video = {5, 7, true, true};
+  dos::Machine.ConsoleAttr = 0x4F;
+  dos::Machine.KeyBuffer = {0, 72};
+  dos::Machine.Shown = dos::Frame{dos::Machine.TextMemory, dos::Machine.Video};
+  dos::Machine.LastCheck = dos::Machine.Shown;
+  dos::Machine.KeyFoundSinceFrame = true;
+  dos::Machine.Waiting = true;
+
+  dos::HeadlessConsole console;
+  dos::StartRuntime(console, {"\xFF"});
+  dos::MachineState fresh;
+  fresh.Backend = &console;
+  fresh.Params = {"\xFF"};
+  EXPECT_TRUE(dos::Machine == fresh);
+  EXPECT_EQ(dos::TextMemory[0], dos::MakeCell(' ', 0x07));
 }
 
 }  // namespace

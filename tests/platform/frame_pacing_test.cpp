@@ -8,6 +8,7 @@
 
 #include "platform/headless.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
 

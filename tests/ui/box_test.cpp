@@ -1,3 +1,4 @@
+#include "platform/machine.h"
 #include "ui/box.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "platform/machine.h"
 #include "ui/dialogs.h"
 
 #include <gtest/gtest.h>
