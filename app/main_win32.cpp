@@ -12,6 +12,6 @@ int wmain(int argc, wchar_t** argv) {
   dos::WindowsConsole console;
   const std::vector<std::string> args = dos::Cp437Arguments(argc, argv);
   dos::StartRuntime(console, std::vector<std::string>(args.begin() + (args.empty() ? 0 : 1), args.end()));
-  InitializeProgram();
-  RunProgram();
+  app::InitializeProgram();
+  app::RunProgram();
 }
