@@ -48,7 +48,7 @@ std::optional<std::string> ModelRewrite(const std::string& mission, int row) {
     for (std::size_t i = player; i-- > first;) {
       const std::size_t at = fuzz::ModelUpper(Seen(kept[i])).find("TYPE");
       if (at == std::string::npos) continue;
-      kept[i] = kept[i].substr(0, at + 5) + std::string(AircraftCodes[static_cast<std::size_t>(row - 1)]) + ".PT";
+      kept[i] = kept[i].substr(0, at + 5) + std::string(catalogue::AircraftCodes[static_cast<std::size_t>(row - 1)]) + ".PT";
       return support::DosText(kept) + std::string(fuzz::ModelRest(mission));
     }
   }
@@ -64,12 +64,12 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const int row = data[0] % 2 == 0 ? 1 : static_cast<int>(kAircraftCount);
+  const int row = data[0] % 2 == 0 ? 1 : static_cast<int>(catalogue::kAircraftCount);
   // Always listed: the marker is the scan's business, the rewrite is this target's.
   const std::string mission = "TEXTFORMAT\r\n" + std::string(fuzz::AsText(data + 1, size - 1));
   const std::string entry = fuzz::ModelMissionEntry("ABC", mission, std::nullopt).value();
   // Without a player aircraft the change is not offered and Enter would choose something else.
-  if (!HasPlayerAircraft(entry)) return 0;
+  if (!missions::HasPlayerAircraft(entry)) return 0;
 
   const fuzz::ScratchDir scratch;
   support::WriteBytes("ABC.M", mission);
@@ -82,9 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::optional<std::string> after = support::ReadBytes("ABC.M");
   fuzz::Check(after.has_value(), "the mission file is gone");
-  fuzz::Check(!support::ReadBytes(kTempMissionName), "the temporary file stayed");
+  fuzz::Check(!support::ReadBytes(missions::kTempMissionName), "the temporary file stayed");
   std::string expected = mission;
-  if (row != AircraftStartRow(entry)) {
+  if (row != missions::AircraftStartRow(entry)) {
     if (const std::optional<std::string> rewritten = ModelRewrite(mission, row)) expected = *rewritten;
   }
   fuzz::Check(*after == expected, "the mission file differs from the model", *after + " expected " + expected);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalogue/entry_list.h"
+#include "catalogue/run_state.h"
 #include "fuzz/fuzz_support.h"
 #include "missions/mission_scan.h"
 #include "support/dos_text.h"
@@ -21,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string expected = fuzz::ModelMissionEntry("X", mission, briefing).value();
 
   fuzz::StartProgram();
-  fuzz::MustReturn(ScanMissions, "the scan of a readable briefing");
-  fuzz::Check(EntryCount == 1, "the one mission is not listed once");
-  const std::string& entry = EntryList[1];
-  fuzz::Check(entry.size() <= kEntryWidth, "an entry longer than 80", entry);
+  fuzz::MustReturn(missions::ScanMissions, "the scan of a readable briefing");
+  fuzz::Check(catalogue::EntryCount == 1, "the one mission is not listed once");
+  const std::string& entry = catalogue::EntryList[1];
+  fuzz::Check(entry.size() <= catalogue::kEntryWidth, "an entry longer than 80", entry);
   fuzz::Check(entry.substr(0, 20) == "X         F-16      ", "the briefing changed the mission's columns", entry);
   fuzz::Check(entry == expected, "the description differs from the model", entry + " expected " + expected);
   return 0;

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "catalogue/entry_list.h"
+#include "catalogue/run_state.h"
 #include "fuzz/fuzz_support.h"
 #include "missions/mission_scan.h"
+#include "session/run_state.h"
 #include "session/settings.h"
 #include "support/file_bytes.h"
 
@@ -33,14 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   fuzz::StartProgram();
   // The mission last chosen, so that the scan has one to find again.
-  Settings.LastMission = size > 0 && data[0] % 2 == 1 ? "LONGNAME" : "*";
-  fuzz::MustReturn(ScanMissions, "the scan of readable files");
+  session::Settings.LastMission = size > 0 && data[0] % 2 == 1 ? "LONGNAME" : "*";
+  fuzz::MustReturn(missions::ScanMissions, "the scan of readable files");
 
-  fuzz::Check(EntryCount <= kMaxEntries, "more than 200 entries");
+  fuzz::Check(catalogue::EntryCount <= catalogue::kMaxEntries, "more than 200 entries");
   std::vector<std::string> entries;
-  for (int i = 1; i <= EntryCount; ++i) entries.push_back(EntryList[static_cast<std::size_t>(i)]);
+  for (int i = 1; i <= catalogue::EntryCount; ++i) entries.push_back(catalogue::EntryList[static_cast<std::size_t>(i)]);
   for (const std::string& entry : entries) {
-    fuzz::Check(entry.size() <= kEntryWidth, "an entry longer than 80", entry);
+    fuzz::Check(entry.size() <= catalogue::kEntryWidth, "an entry longer than 80", entry);
   }
   std::string shown;
   for (const std::string& entry : entries) shown += "[" + entry + "] ";
@@ -49,9 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(entries == expected, "the entries differ from the model", shown + " expected " + wanted);
 
   int current = 1;
-  for (int i = 1; i <= EntryCount; ++i) {
-    if (EntryList[static_cast<std::size_t>(i)].substr(0, 8) == Settings.LastMission) current = i;
+  for (int i = 1; i <= catalogue::EntryCount; ++i) {
+    if (catalogue::EntryList[static_cast<std::size_t>(i)].substr(0, 8) == session::Settings.LastMission) current = i;
   }
-  fuzz::Check(CurrentEntry == current, "the scan does not start on the mission last chosen");
+  fuzz::Check(catalogue::CurrentEntry == current, "the scan does not start on the mission last chosen");
   return 0;
 }

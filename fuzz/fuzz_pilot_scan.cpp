@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "catalogue/entry_list.h"
+#include "catalogue/run_state.h"
 #include "fuzz/fuzz_support.h"
 #include "pilots/pilot_file.h"
 #include "pilots/pilot_scan.h"
+#include "session/run_state.h"
 #include "session/settings.h"
 #include "support/file_bytes.h"
 #include "support/headless_run.h"
@@ -20,8 +22,8 @@
 
 namespace {
 
-PilotBlock BlockAt(const std::string& file, std::size_t at) {
-  PilotBlock block{};
+pilots::PilotBlock BlockAt(const std::string& file, std::size_t at) {
+  pilots::PilotBlock block{};
   for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(file[at + i]);
   return block;
 }
@@ -45,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     support::WriteBytes("PLT" + id + ".P", pilot.bytes);
     anyShort = anyShort || pilot.shortFile;
     if (!pilot.shortFile) {
-      expected.push_back(RosterLine(id, BlockAt(pilot.bytes, kNameBlockAt), BlockAt(pilot.bytes, kCampaignBlockAt),
-                                    BlockAt(pilot.bytes, kFailureBlockAt)));
+      expected.push_back(pilots::RosterLine(id, BlockAt(pilot.bytes, pilots::kNameBlockAt), BlockAt(pilot.bytes, pilots::kCampaignBlockAt),
+                                    BlockAt(pilot.bytes, pilots::kFailureBlockAt)));
     }
   }
   // Files that the scan must pass over.
@@ -56,18 +58,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   fuzz::StartProgram();
   // The pilot last highlighted, so that the scan has one to find again.
-  if (size > 0 && data[0] % 2 == 1) Settings.LastPilotId = files.begin()->first;
-  const int outcome = support::RunRoutine(ScanPilots);
+  if (size > 0 && data[0] % 2 == 1) session::Settings.LastPilotId = files.begin()->first;
+  const int outcome = support::RunRoutine(pilots::ScanPilots);
   fuzz::Check(outcome != support::kStillWaiting, "the scan waited for a key");
   if (anyShort) {
     fuzz::Check(outcome == 100, "a short pilot file did not stop the program with error 100", std::to_string(outcome));
     return 0;
   }
   fuzz::Check(outcome == support::kReturned, "whole pilot files stopped the program", std::to_string(outcome));
-  fuzz::Check(EntryCount <= kMaxEntries, "more than 200 entries");
+  fuzz::Check(catalogue::EntryCount <= catalogue::kMaxEntries, "more than 200 entries");
 
   std::vector<std::string> entries;
-  for (int i = 1; i <= EntryCount; ++i) entries.push_back(EntryList[static_cast<std::size_t>(i)]);
+  for (int i = 1; i <= catalogue::EntryCount; ++i) entries.push_back(catalogue::EntryList[static_cast<std::size_t>(i)]);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     fuzz::Check(entries[i].size() == 49, "a roster line not 49 characters long", entries[i]);
     fuzz::Check(i == 0 || SortKey(entries[i - 1]) <= SortKey(entries[i]), "the roster is not sorted by name", entries[i]);
@@ -80,9 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(sorted == expected, "the roster lines differ from the files", shown);
 
   int current = 1;
-  for (int i = 1; i <= EntryCount; ++i) {
-    if (EntryList[static_cast<std::size_t>(i)].compare(0, 3, Settings.LastPilotId) == 0) current = i;
+  for (int i = 1; i <= catalogue::EntryCount; ++i) {
+    if (catalogue::EntryList[static_cast<std::size_t>(i)].compare(0, 3, session::Settings.LastPilotId) == 0) current = i;
   }
-  fuzz::Check(CurrentEntry == current, "the scan does not start on the pilot last highlighted");
+  fuzz::Check(catalogue::CurrentEntry == current, "the scan does not start on the pilot last highlighted");
   return 0;
 }

@@ -9,8 +9,8 @@
 
 namespace {
 
-PilotBlock BlockAt(const std::uint8_t* data, std::size_t size, std::size_t from) {
-  PilotBlock block{};
+pilots::PilotBlock BlockAt(const std::uint8_t* data, std::size_t size, std::size_t from) {
+  pilots::PilotBlock block{};
   for (std::size_t i = 0; i < block.size() && from + i < size; ++i) block[i] = data[from + i];
   return block;
 }
@@ -26,7 +26,7 @@ std::string ModelStatus(std::uint8_t status) {
   }
 }
 
-std::string ModelLine(const std::string& id, const PilotBlock& name, const PilotBlock& campaign, const PilotBlock& failure) {
+std::string ModelLine(const std::string& id, const pilots::PilotBlock& name, const pilots::PilotBlock& campaign, const pilots::PilotBlock& failure) {
   std::string head = id + "  ";
   for (std::size_t i = 1; i <= 29 && name[i] != 0; ++i) head += static_cast<char>(name[i]);
   const std::uint8_t status = campaign[32];
@@ -45,13 +45,13 @@ std::string ModelLine(const std::string& id, const PilotBlock& name, const Pilot
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string id(3, '0');
   for (std::size_t i = 0; i < 3 && i < size; ++i) id[i] = static_cast<char>(data[i]);
-  const PilotBlock name = BlockAt(data, size, 3);
-  const PilotBlock campaign = BlockAt(data, size, 3 + kPilotBlockSize);
-  const PilotBlock failure = BlockAt(data, size, 3 + 2 * kPilotBlockSize);
-  const std::string line = RosterLine(id, name, campaign, failure);
+  const pilots::PilotBlock name = BlockAt(data, size, 3);
+  const pilots::PilotBlock campaign = BlockAt(data, size, 3 + pilots::kPilotBlockSize);
+  const pilots::PilotBlock failure = BlockAt(data, size, 3 + 2 * pilots::kPilotBlockSize);
+  const std::string line = pilots::RosterLine(id, name, campaign, failure);
   fuzz::Check(line.size() == 49, "a roster line not 49 characters long", line);
   fuzz::Check(line.substr(0, 3) == id, "the roster line does not start with the identifier", line);
-  fuzz::Check(line.substr(kRosterStatusColumn - 1, 6) == StatusText(campaign[32]), "the status column is not the status",
+  fuzz::Check(line.substr(pilots::kRosterStatusColumn - 1, 6) == pilots::StatusText(campaign[32]), "the status column is not the status",
               line);
   const std::string expected = ModelLine(id, name, campaign, failure);
   fuzz::Check(line == expected, "the roster line differs from the model", line + " expected " + expected);

@@ -37,8 +37,8 @@ std::string CollapseSpaces(std::string_view text) {
 }
 
 std::string ModelShownAircraft(const std::string& type) {
-  for (std::size_t i = 0; i < AircraftCodes.size(); ++i) {
-    if (AircraftCodes[i] == type) return std::string(AircraftNames[i].substr(0, kShownAircraft));
+  for (std::size_t i = 0; i < catalogue::AircraftCodes.size(); ++i) {
+    if (catalogue::AircraftCodes[i] == type) return std::string(catalogue::AircraftNames[i].substr(0, kShownAircraft));
   }
   return type;
 }
