@@ -5,7 +5,6 @@
 #include "platform/console.h"
 #include "platform/machine.h"
 #include "ui/box.h"
-#include "ui/dialogs.h"
 #include "ui/run_state.h"
 #include "ui/text.h"
 #include "ui/vocabulary.h"

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "bench/median.h"
-#include "catalogue/entry_list.h"
 #include "catalogue/run_state.h"
 #include "missions/aircraft_change.h"
 #include "missions/mission_scan.h"

@@ -18,7 +18,6 @@
 
 #include "bench/large_mission.h"
 #include "bench/scan_bench.h"
-#include "catalogue/entry_list.h"
 #include "catalogue/run_state.h"
 #include "missions/mission_scan.h"
 #include "support/dos_text.h"

@@ -16,7 +16,6 @@
 #include <string>
 
 #include "bench/scan_bench.h"
-#include "catalogue/entry_list.h"
 #include "catalogue/run_state.h"
 #include "pilots/pilot_scan.h"
 #include "support/pilot_file.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "catalogue/entry_list.h"
 #include "catalogue/run_state.h"
 #include "catalogue/tables.h"
 #include "platform/console.h"

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "catalogue/entry_list.h"
 #include "catalogue/picker.h"
 #include "catalogue/run_state.h"
 #include "catalogue/tables.h"

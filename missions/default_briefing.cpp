@@ -1,6 +1,5 @@
 #include "missions/default_briefing.h"
 
-#include "catalogue/entry_list.h"
 #include "catalogue/run_state.h"
 #include "missions/mission_files.h"
 #include "missions/mission_lines.h"

@@ -1,6 +1,5 @@
 #include "missions/mission_editor.h"
 
-#include "catalogue/entry_list.h"
 #include "catalogue/picker.h"
 #include "catalogue/run_state.h"
 #include "missions/aircraft_change.h"

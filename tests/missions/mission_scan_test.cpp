@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/entry_list.h"
 #include "platform/files/dos_files.h"
 #include "platform/headless.h"
 #include "session/run_state.h"
@@ -17,7 +16,6 @@
 #include "support/host_probe.h"
 #include "tests/missions/mission_fixture.h"
 #include "tests/support/screen_fixture.h"
-#include "ui/dialogs.h"
 #include "ui/run_state.h"
 
 namespace {

@@ -3,13 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/entry_list.h"
 #include "session/run_state.h"
 #include "session/settings.h"
 #include "support/headless_run.h"
 #include "tests/pilots/pilot_fixture.h"
 #include "tests/support/screen_fixture.h"
-#include "ui/dialogs.h"
 #include "ui/run_state.h"
 
 namespace {
