@@ -4,15 +4,12 @@
 
 #include <filesystem>
 
+#include "bench/rounds.h"
+
 namespace bench {
 
-struct RewriteFigures {
-  double rewriteUs;  // the median of the rounds
-  double copyUs;
-};
-
-// Of a mission of lines lines, in a directory made in where (the system's temporary directory
+// In microseconds, the rewrite as the program, the copy as the reference. Of a mission of lines lines, in a directory made in where (the system's temporary directory
 // when empty); throws when a change does not write the mission file as it should.
-RewriteFigures MeasureAircraftRewrite(int lines, int rounds, const std::filesystem::path& where = {});
+Compared MeasureAircraftRewrite(int lines, int rounds, const std::filesystem::path& where = {});
 
 }  // namespace bench

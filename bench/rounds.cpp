@@ -50,4 +50,13 @@ std::string ShownRatio(const Spread& ratio) {
   return Printed("%.2fx (%.2f-%.2f)", ratio.median, ratio.low, ratio.high);
 }
 
+std::string ShownCompared(const Compared& compared, double scale, const char* unit, std::string_view reference) {
+  return Shown(Scaled(compared.program, scale), unit) + ", " + std::string(reference) + " " +
+         Shown(Scaled(compared.reference, scale), unit) + ": " + ShownRatio(compared.ratio);
+}
+
+Spread Scaled(const Spread& spread, double factor) {
+  return {spread.median * factor, spread.low * factor, spread.high * factor};
+}
+
 }  // namespace bench

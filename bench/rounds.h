@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/median.h"
@@ -39,5 +40,12 @@ struct Compared {
 [[nodiscard]] std::string Shown(const Spread& spread, const char* unit);
 // "1.08x (1.02-1.15)"
 [[nodiscard]] std::string ShownRatio(const Spread& ratio);
+// "812 us (790-830), minimal reader 640 us (620-700): 1.27x (1.20-1.31)", the timings times scale
+// (1e-3 for milliseconds of microseconds).
+[[nodiscard]] std::string ShownCompared(const Compared& compared, double scale, const char* unit,
+                                        std::string_view reference);
+
+// Every figure times factor: the spread of rounds in another unit, or per scan of what was per file.
+[[nodiscard]] Spread Scaled(const Spread& spread, double factor);
 
 }  // namespace bench
