@@ -78,7 +78,7 @@ void MeasureTerminal(std::vector<Figure>& rows) {
   rows[0].verdict = Verdict(t.boxOpenMs.median < kKeyToFrameGoalMs);
   rows[1].measured = bench::Shown(t.highlightMoveMs, "ms");
   rows[1].verdict = Verdict(t.highlightMoveMs.median < kKeyToFrameGoalMs);
-  rows[2].measured = bench::Shown(t.wakeUpsPerSecond, "a second");
+  rows[2].measured = bench::Shown(t.wakeUpsPerSecond, "");
   rows[2].verdict = Verdict(t.wakeUpsPerSecond.median < 1);
   rows[3].measured = Printed("%zu B", t.listOpenBytes);
   rows[4].measured = Printed("%zu B", t.listOpenIdeal);
@@ -199,7 +199,7 @@ void MeasureMemory(std::vector<Figure>& rows) {
 }  // namespace
 
 int main() {
-  std::fputs("vazizir-bench: measuring, about two minutes ...\n", stderr);
+  std::fputs("vazizir-bench: measuring, about a minute and a half ...\n", stderr);
   std::vector<Figure> table;
   Fill(table,
        {Row("bytes: first frame (title screen)", "about 3 KB"), Row("bytes: highlight move, main menu", "< 200 B"),

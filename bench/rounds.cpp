@@ -43,7 +43,8 @@ Compared CompareRounds(int rounds, const Timed& program, const Timed& reference)
 }
 
 std::string Shown(const Spread& spread, const char* unit) {
-  return Number(spread.median) + " " + unit + " (" + Number(spread.low) + "-" + Number(spread.high) + ")";
+  const std::string after = *unit == '\0' ? "" : std::string(" ") + unit;
+  return Number(spread.median) + after + " (" + Number(spread.low) + "-" + Number(spread.high) + ")";
 }
 
 std::string ShownRatio(const Spread& ratio) {

@@ -36,7 +36,7 @@ struct Compared {
 [[nodiscard]] Compared CompareRounds(int rounds, const Timed& program, const Timed& reference);
 
 // "4.91 ms (4.62-5.30)": the median and, in brackets, the quartiles; two decimals below 10, else
-// none, with thousands apart as the README writes them.
+// none, with thousands apart as the README writes them; a count without a unit when unit is "".
 [[nodiscard]] std::string Shown(const Spread& spread, const char* unit);
 // "1.08x (1.02-1.15)"
 [[nodiscard]] std::string ShownRatio(const Spread& ratio);

@@ -75,6 +75,7 @@ TEST(Shown, PrintsTheMedianWithTheQuartilesInBrackets) {
   EXPECT_EQ(bench::Shown({4.914, 4.62, 5.3}, "ms"), "4.91 ms (4.62-5.30)");
   EXPECT_EQ(bench::Shown({1234.4, 999.6, 1234567}, "us"), "1,234 us (1,000-1,234,567)");
   EXPECT_EQ(bench::Shown({12, 10, 100}, "us"), "12 us (10-100)");
+  EXPECT_EQ(bench::Shown({0, 0, 1}, ""), "0.00 (0.00-1.00)");
   EXPECT_EQ(bench::ShownRatio({1.084, 1.02, 1.15}), "1.08x (1.02-1.15)");
   // The timings in another unit; the ratio, of the rounds, as it was.
   EXPECT_EQ(bench::ShownCompared({{12400, 12000, 13000}, {10000, 9000, 11000}, {1.25, 1.2, 1.3}}, 1e-3, "ms", "copy"),
