@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "bench/rounds.h"
 #include "bench/program_session.h"
+#include "bench/rounds.h"
 #include "support/scratch_dir.h"
 #include "support/tmux_session.h"
 
@@ -40,16 +40,16 @@ IdleCpu MeasureIdleCpu(std::string_view program) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   // The program has no reference here: its rounds alone, each the CPU milliseconds of one wait.
   std::vector<double> shares;
-  const std::vector<double> cpuMs = InterleavedRounds(kIdleRounds, {[&] {
-                                      const auto start = std::chrono::steady_clock::now();
-                                      const double before = CpuNs(pid);
-                                      std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));
-                                      const double ms = (CpuNs(pid) - before) / 1e6;
-                                      const std::chrono::duration<double, std::milli> wall =
-                                          std::chrono::steady_clock::now() - start;
-                                      shares.push_back(ms / wall.count());
-                                      return ms;
-                                    }})[0];
+  const Timed wait = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    const double before = CpuNs(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));
+    const double ms = (CpuNs(pid) - before) / 1e6;
+    const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
+    shares.push_back(ms / wall.count());
+    return ms;
+  };
+  const std::vector<double> cpuMs = InterleavedRounds(kIdleRounds, {wait})[0];
   if (!session.WaitForText("Main Menu", std::chrono::milliseconds(0))) {
     throw std::runtime_error("the main menu did not stay");
   }

@@ -66,13 +66,14 @@ long ContextSwitches(pid_t pid) {
 
 // Every time the process is woken is a switch onto the CPU, whether it asked for it or not.
 Spread WakeUpsPerSecond(const PtyProgram& program) {
-  return SpreadOf(InterleavedRounds(kWakeUpRounds, {[&] {
-                    const Clock::time_point start = Clock::now();
-                    const long before = ContextSwitches(program.pid());
-                    std::this_thread::sleep_for(std::chrono::seconds(1));
-                    const long after = ContextSwitches(program.pid());
-                    return static_cast<double>(after - before) / (Ms(Clock::now() - start) / 1000);
-                  }})[0]);
+  const Timed second = [&] {
+    const Clock::time_point start = Clock::now();
+    const long before = ContextSwitches(program.pid());
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const long after = ContextSwitches(program.pid());
+    return static_cast<double>(after - before) / (Ms(Clock::now() - start) / 1000);
+  };
+  return SpreadOf(InterleavedRounds(kWakeUpRounds, {second})[0]);
 }
 
 void MeasureKeys(const std::filesystem::path& dir, TerminalFigures& figures) {
