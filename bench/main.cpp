@@ -94,7 +94,8 @@ void RequireTmux() {
 void MeasureIdleCpu(std::vector<Figure>& rows) {
   RequireTmux();
   const bench::IdleCpu idle = bench::MeasureIdleCpu(bench::kMainProgram);
-  rows[0].measured = bench::Shown(idle.cpuMs, "ms") + ", " + bench::Shown(bench::Scaled(idle.share, 100), "% of the wall time");
+  rows[0].measured =
+      bench::Shown(idle.cpuMs, "ms") + ", " + bench::Shown(bench::Scaled(idle.share, 100), "% of the wall time");
   rows[0].verdict = Verdict(idle.share.median < kIdleCpuGoal);
 }
 
