@@ -13,6 +13,7 @@
 #include "bench/dir_churn.h"
 #include "bench/rounds.h"
 #include "bench/rounds_line.h"
+#include "platform/files/dir_listing.h"
 #include "platform/headless.h"
 #include "support/headless_run.h"
 #include "support/scratch_dir.h"
@@ -56,8 +57,13 @@ Figures Compare(dos::HeadlessConsole& console, const Setup& setup, const Shape& 
   // in that shape: a second thread alone makes every allocation of the process dearer.
   std::optional<bench::DirChurn> churn;
   if (shape.changing) churn.emplace(game.path());
+  // Each scan of that shape is a first opening of the list, as the player meets it: in the quiet
+  // directory too the listing is read once, and not taken from the scan before, which a changing
+  // directory could never offer.
   const auto turn = [&](bool on) {
-    if (churn) churn->Switch(on);
+    if (!churn) return;
+    churn->Switch(on);
+    dos::ForgetListings();
   };
   const std::function<int()> realSide = [&] {
     turn(true);
