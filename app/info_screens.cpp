@@ -59,7 +59,8 @@ void Text(std::uint8_t attr, const char* text) {
 void ShowAboutBox() {
   ui::OpenBox(ui::DialogRef, 18, 3, kAboutWidth, "", ui::BoxLook::About);
   for (const AboutLine& line : kAboutLines) {
-    ui::AddBoxLine(ui::DialogRef, line.text != nullptr ? line.text : ui::RepeatChar(kAboutWidth, ui::kHorizontalLine), line.kind);
+    ui::AddBoxLine(ui::DialogRef, line.text != nullptr ? line.text : ui::RepeatChar(kAboutWidth, ui::kHorizontalLine),
+                   line.kind);
   }
   ui::WaitForChoice(ui::DialogRef);
   ui::CloseBox(ui::DialogRef, !ui::LeaveMenus);

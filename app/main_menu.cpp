@@ -30,13 +30,13 @@ enum MenuLine : std::uint8_t {
 constexpr int kItemWidth = 26;
 
 void AddMenuLines(ui::BoxRef& menu) {
-  AddBoxLine(menu, ui::SubmenuLine(" Pilot cheats", kItemWidth), ui::kLineSelectable);
-  AddBoxLine(menu, ui::SubmenuLine(" Modify custom missions", kItemWidth), ui::kLineSelectable);
-  AddBoxLine(menu, ui::RepeatChar(kItemWidth + 1, ui::kHorizontalLine), ui::kLineAltText);
-  AddBoxLine(menu, " Play KYR", ui::kLineSelectable);
-  AddBoxLine(menu, ui::RepeatChar(kItemWidth + 1, ui::kHorizontalLine), ui::kLineAltText);
-  AddBoxLine(menu, " View README", ui::kLineSelectable);
-  AddBoxLine(menu, " About", ui::kLineSelectable);
+  ui::AddBoxLine(menu, ui::SubmenuLine(" Pilot cheats", kItemWidth), ui::kLineSelectable);
+  ui::AddBoxLine(menu, ui::SubmenuLine(" Modify custom missions", kItemWidth), ui::kLineSelectable);
+  ui::AddBoxLine(menu, ui::RepeatChar(kItemWidth + 1, ui::kHorizontalLine), ui::kLineAltText);
+  ui::AddBoxLine(menu, " Play KYR", ui::kLineSelectable);
+  ui::AddBoxLine(menu, ui::RepeatChar(kItemWidth + 1, ui::kHorizontalLine), ui::kLineAltText);
+  ui::AddBoxLine(menu, " View README", ui::kLineSelectable);
+  ui::AddBoxLine(menu, " About", ui::kLineSelectable);
 }
 
 void RunChoice(std::uint8_t choice) {

@@ -99,7 +99,8 @@ int RealScan() {
 }
 
 void CheckDescription() {
-  if (catalogue::EntryList[1].find("Strike package") == std::string::npos) throw std::runtime_error("no description was read");
+  if (catalogue::EntryList[1].find("Strike package") == std::string::npos)
+    throw std::runtime_error("no description was read");
 }
 
 scan_bench::Setup SetupFor(const scan_bench::Shape& shape) {

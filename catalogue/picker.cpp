@@ -92,10 +92,10 @@ void Draw(ListKind kind, Window& w, int count, int x, int y, int width) {
 
 void OpenPickBox(ui::BoxRef& box, int x, int y, int width, const std::string& title, const std::string& header,
                  int rows) {
-  OpenBox(box, x, y, width, std::string(" ") + ui::kTripleBar + "  " + title, ui::BoxLook::PickList);
-  if (!header.empty()) AddBoxLine(box, header, ui::kLineAltText);
-  for (int row = 1; row <= rows; ++row) AddBoxLine(box, "", ui::kLineText);
-  PollBox(box);
+  ui::OpenBox(box, x, y, width, std::string(" ") + ui::kTripleBar + "  " + title, ui::BoxLook::PickList);
+  if (!header.empty()) ui::AddBoxLine(box, header, ui::kLineAltText);
+  for (int row = 1; row <= rows; ++row) ui::AddBoxLine(box, "", ui::kLineText);
+  ui::PollBox(box);
 }
 
 bool OpenEntryListBox(ui::BoxRef& box, int x, int width, const std::string& title, const std::string& header,

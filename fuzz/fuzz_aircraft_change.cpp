@@ -48,7 +48,8 @@ std::optional<std::string> ModelRewrite(const std::string& mission, int row) {
     for (std::size_t i = player; i-- > first;) {
       const std::size_t at = fuzz::ModelUpper(Seen(kept[i])).find("TYPE");
       if (at == std::string::npos) continue;
-      kept[i] = kept[i].substr(0, at + 5) + std::string(catalogue::AircraftCodes[static_cast<std::size_t>(row - 1)]) + ".PT";
+      kept[i] =
+          kept[i].substr(0, at + 5) + std::string(catalogue::AircraftCodes[static_cast<std::size_t>(row - 1)]) + ".PT";
       return support::DosText(kept) + std::string(fuzz::ModelRest(mission));
     }
   }

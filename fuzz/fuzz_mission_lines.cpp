@@ -24,19 +24,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view keyword = kKeywords[data[0] % std::size(kKeywords)];
   const std::string line(fuzz::AsText(data + 1, size - 1));
 
-  fuzz::Check(missions::HasKeyword(line, keyword) == fuzz::ModelHasKeyword(line, keyword), "HasKeyword differs from the model", line);
+  fuzz::Check(missions::HasKeyword(line, keyword) == fuzz::ModelHasKeyword(line, keyword),
+              "HasKeyword differs from the model", line);
   fuzz::Check(missions::IsBareKeyword(line, keyword) == (fuzz::ModelTrim(fuzz::ModelUpper(line)) == keyword),
               "IsBareKeyword differs from the model", line);
-  fuzz::Check(!missions::IsBareKeyword(line, keyword) || missions::HasKeyword(line, keyword), "a bare keyword that is not in its line", line);
+  fuzz::Check(!missions::IsBareKeyword(line, keyword) || missions::HasKeyword(line, keyword),
+              "a bare keyword that is not in its line", line);
   fuzz::Check(missions::IsPlayerLine(line) == (fuzz::ModelHasKeyword(line, "CONTROLLER 128") ||
                                      fuzz::ModelHasKeyword(line, "CONTROLLER $80")),
               "IsPlayerLine differs from the model", line);
   const bool player = missions::IsPlayerLine(line);
-  const missions::PlayerSearchLine expected = player                                  ? missions::PlayerSearchLine::Player
-                                    : fuzz::ModelHasKeyword(line, "TYPE") ? missions::PlayerSearchLine::Type
-                                                                          : missions::PlayerSearchLine::Other;
+  const missions::PlayerSearchLine expected = player                                ? missions::PlayerSearchLine::Player
+                                              : fuzz::ModelHasKeyword(line, "TYPE") ? missions::PlayerSearchLine::Type
+                                                                                    : missions::PlayerSearchLine::Other;
   fuzz::Check(missions::KindForPlayerSearch(line) == expected, "KindForPlayerSearch differs from the model", line);
-  fuzz::Check(missions::TypeKeywordAt(line) == fuzz::ModelUpper(line).find("TYPE"), "TypeKeywordAt differs from the model", line);
+  fuzz::Check(missions::TypeKeywordAt(line) == fuzz::ModelUpper(line).find("TYPE"),
+              "TypeKeywordAt differs from the model", line);
 
   const std::string type = missions::TypeText(line);
   fuzz::Check(type.size() <= 80, "TypeText longer than 80", line);

@@ -47,8 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     support::WriteBytes("PLT" + id + ".P", pilot.bytes);
     anyShort = anyShort || pilot.shortFile;
     if (!pilot.shortFile) {
-      expected.push_back(pilots::RosterLine(id, BlockAt(pilot.bytes, pilots::kNameBlockAt), BlockAt(pilot.bytes, pilots::kCampaignBlockAt),
-                                    BlockAt(pilot.bytes, pilots::kFailureBlockAt)));
+      expected.push_back(pilots::RosterLine(id, BlockAt(pilot.bytes, pilots::kNameBlockAt),
+                                            BlockAt(pilot.bytes, pilots::kCampaignBlockAt),
+                                            BlockAt(pilot.bytes, pilots::kFailureBlockAt)));
     }
   }
   // Files that the scan must pass over.
@@ -83,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   int current = 1;
   for (int i = 1; i <= catalogue::EntryCount; ++i) {
-    if (catalogue::EntryList[static_cast<std::size_t>(i)].compare(0, 3, session::Settings.LastPilotId) == 0) current = i;
+    if (catalogue::EntryList[static_cast<std::size_t>(i)].compare(0, 3, session::Settings.LastPilotId) == 0)
+      current = i;
   }
   fuzz::Check(catalogue::CurrentEntry == current, "the scan does not start on the pilot last highlighted");
   return 0;

@@ -26,7 +26,8 @@ std::string ModelStatus(std::uint8_t status) {
   }
 }
 
-std::string ModelLine(const std::string& id, const pilots::PilotBlock& name, const pilots::PilotBlock& campaign, const pilots::PilotBlock& failure) {
+std::string ModelLine(const std::string& id, const pilots::PilotBlock& name, const pilots::PilotBlock& campaign,
+                      const pilots::PilotBlock& failure) {
   std::string head = id + "  ";
   for (std::size_t i = 1; i <= 29 && name[i] != 0; ++i) head += static_cast<char>(name[i]);
   const std::uint8_t status = campaign[32];
@@ -51,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string line = pilots::RosterLine(id, name, campaign, failure);
   fuzz::Check(line.size() == 49, "a roster line not 49 characters long", line);
   fuzz::Check(line.substr(0, 3) == id, "the roster line does not start with the identifier", line);
-  fuzz::Check(line.substr(pilots::kRosterStatusColumn - 1, 6) == pilots::StatusText(campaign[32]), "the status column is not the status",
-              line);
+  fuzz::Check(line.substr(pilots::kRosterStatusColumn - 1, 6) == pilots::StatusText(campaign[32]),
+              "the status column is not the status", line);
   const std::string expected = ModelLine(id, name, campaign, failure);
   fuzz::Check(line == expected, "the roster line differs from the model", line + " expected " + expected);
   return 0;

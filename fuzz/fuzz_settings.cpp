@@ -40,16 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(record.MainMenuLine == bytes[13], "the menu line is not its byte", Shown(record));
   fuzz::Check(record.ResumeMenu == (bytes[14] != 0), "the resume flag is not its byte", Shown(record));
 
-  const session::SettingsBytes encoded = EncodeSettings(record);
+  const session::SettingsBytes encoded = session::EncodeSettings(record);
   const session::SettingsRecord again = session::DecodeSettings(encoded);
   fuzz::Check(Same(again, record), "a decoded record does not survive an encode", Shown(record) + " / " + Shown(again));
-  fuzz::Check(EncodeSettings(again) == encoded, "encoding is not stable", Shown(record));
+  fuzz::Check(session::EncodeSettings(again) == encoded, "encoding is not stable", Shown(record));
 
   // Texts longer than their fields, as a record in memory may hold them, are cut.
   session::SettingsRecord wide = record;
   wide.LastPilotId += std::string(fuzz::AsText(data, std::min<std::size_t>(size, 5)));
   wide.LastMission += std::string(fuzz::AsText(data, std::min<std::size_t>(size, 12)));
-  const session::SettingsRecord cut = session::DecodeSettings(EncodeSettings(wide));
+  const session::SettingsRecord cut = session::DecodeSettings(session::EncodeSettings(wide));
   fuzz::Check(cut.LastPilotId == wide.LastPilotId.substr(0, 3) && cut.LastMission == wide.LastMission.substr(0, 8),
               "a long text is not cut to its field", Shown(cut));
 
@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session::Settings.LastMission = "unread";
   session::LoadSettings();
   const session::SettingsRecord wanted = size >= session::kSettingsSize ? record : session::SettingsRecord{};
-  fuzz::Check(Same(session::Settings, wanted), "the settings file gives another record", Shown(session::Settings) + " / " + Shown(wanted));
+  fuzz::Check(Same(session::Settings, wanted), "the settings file gives another record",
+              Shown(session::Settings) + " / " + Shown(wanted));
   return 0;
 }

@@ -52,7 +52,8 @@ bool ReplaceTypeBefore(LineWindow& window, int row) {
   for (std::size_t i = window.size() - 1; i-- > 0;) {
     const std::size_t at = TypeKeywordAt(SeenPart(window[i]));
     if (at == std::string::npos) continue;
-    window[i] = window[i].substr(0, at + 5) + std::string(catalogue::AircraftCodes[static_cast<std::size_t>(row - 1)]) + ".PT";
+    window[i] =
+        window[i].substr(0, at + 5) + std::string(catalogue::AircraftCodes[static_cast<std::size_t>(row - 1)]) + ".PT";
     return true;
   }
   return false;
@@ -112,7 +113,7 @@ ListResult ChangePlayerAircraft(ui::BoxRef& list) {
   ui::CloseBox(box, true);
   if (row == ui::kPollEsc || row == start) return ListResult::BackToList;
 
-  HideBox(list);
+  ui::HideBox(list);
   // One reading of the game directory answers every lookup of the change, while another program
   // may change the directory meanwhile.
   const dos::ListingScope operation;

@@ -78,7 +78,7 @@ ListResult CreateDefaultBriefing(ui::BoxRef& list) {
   const std::string fileName = MissionFileName(entry);
   const std::string missionName = session::GameDir + fileName;
   const std::string tempName = session::GameDir + kTempMissionName;
-  HideBox(list);
+  ui::HideBox(list);
   // One reading of the game directory answers every lookup of the change, while another program
   // may change the directory meanwhile.
   const dos::ListingScope operation;

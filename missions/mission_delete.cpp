@@ -20,7 +20,7 @@ ListResult DeleteMission(ui::BoxRef& list) {
     return ListResult::BackToList;
   }
   // Every report from here on stands where the list was.
-  HideBox(list);
+  ui::HideBox(list);
   // The backups, the erases and the checks that the files went take their names from one
   // reading of the game directory, which records the erases.
   const dos::ListingScope operation;

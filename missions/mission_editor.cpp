@@ -37,10 +37,10 @@ std::uint8_t ChooseModifyAction() {
   ui::BoxRef box;
   ui::OpenBox(box, 32, 5, 0, " Modify custom mission", ui::BoxLook::ActionMenu);
   ui::AddBoxLine(box, ui::SubmenuLine(" Select any aircraft", 30), ui::SelectableIf(HasPlayerAircraft(entry)));
-  AddBoxLine(box, " Create default briefing", ui::SelectableIf(!briefing));
-  AddBoxLine(box, " Edit mission briefing", ui::SelectableIf(briefing));
-  AddBoxLine(box, " Edit mission", ui::kLineSelectable);
-  AddBoxLine(box, briefing ? " Delete mission/briefing ..." : " Delete mission ...", ui::kLineSelectable);
+  ui::AddBoxLine(box, " Create default briefing", ui::SelectableIf(!briefing));
+  ui::AddBoxLine(box, " Edit mission briefing", ui::SelectableIf(briefing));
+  ui::AddBoxLine(box, " Edit mission", ui::kLineSelectable);
+  ui::AddBoxLine(box, briefing ? " Delete mission/briefing ..." : " Delete mission ...", ui::kLineSelectable);
   const std::uint8_t choice = ui::WaitForChoice(box);
   ui::CloseBox(box, true);
   return choice;
@@ -49,7 +49,7 @@ std::uint8_t ChooseModifyAction() {
 // The editor runs through the hand-off: the list goes off the screen, the flags unwind every
 // box, and the next start comes back into this list on the same mission.
 ListResult EditFile(ui::BoxRef& list, const std::string& fileName) {
-  HideBox(list);
+  ui::HideBox(list);
   session::EditorHandOff(fileName);
   return ListResult::BackToList;
 }

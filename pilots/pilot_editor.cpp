@@ -47,9 +47,9 @@ std::uint8_t ChooseAction() {
   ui::BoxRef actions;
   ui::OpenBox(actions, 32, 12, 0, " Cheat pilot " + name, ui::BoxLook::ActionMenu);
   ui::AddBoxLine(actions, ui::SubmenuLine(" Select any mission", width), ui::SelectableIf(hasMission && alive));
-  AddBoxLine(actions, " Undead pilot", ui::SelectableIf(!alive));
-  AddBoxLine(actions, " Reset mission failures  ", ui::SelectableIf(hasFailures && alive));
-  AddBoxLine(actions, " Delete pilot ...", ui::kLineSelectable);
+  ui::AddBoxLine(actions, " Undead pilot", ui::SelectableIf(!alive));
+  ui::AddBoxLine(actions, " Reset mission failures  ", ui::SelectableIf(hasFailures && alive));
+  ui::AddBoxLine(actions, " Delete pilot ...", ui::kLineSelectable);
   const std::uint8_t choice = ui::WaitForChoice(actions);
   ui::CloseBox(actions, !ui::LeaveMenus);
   return choice;
@@ -60,10 +60,11 @@ NextStep ChooseMission(ui::BoxRef& list) {
   catalogue::OpenPickBox(missions, 30, 3, 28, kMissionTitle, "", catalogue::kPickerPage);
   const std::string line = Current();
   const int mission = ui::TextToInt(ui::Columns(line, kRosterMissionNumberColumn, kRosterMissionNumberColumn + 1));
-  const std::uint8_t choice = PickList(catalogue::CampaignListKind(ui::Column(line, kRosterMissionColumn)), mission, 30, 3, 28);
+  const std::uint8_t choice =
+      catalogue::PickList(catalogue::CampaignListKind(ui::Column(line, kRosterMissionColumn)), mission, 30, 3, 28);
   ui::CloseBox(missions, !ui::LeaveMenus);
   if (choice == ui::kPollEsc) return NextStep::BackToActions;
-  HideBox(list);
+  ui::HideBox(list);
   if (PatchFile(PilotFileName(line), kMissionIndexAt, 1, std::string(1, static_cast<char>(choice - 1)),
                 "pilot file modified", "cheat: mission set to " + std::to_string(choice))) {
     Current().replace(kRosterMissionNumberColumn - 1, 2, ui::TwoDigits(choice));
@@ -72,7 +73,7 @@ NextStep ChooseMission(ui::BoxRef& list) {
 }
 
 NextStep Revive(ui::BoxRef& list) {
-  HideBox(list);
+  ui::HideBox(list);
   if (PatchFile(PilotFileName(Current()), kPilotStatusAt, 1, std::string(1, '\x01'), "Your pilot is back alive",
                 "cheat: back alive")) {
     Current().replace(kRosterStatusColumn - 1, 6, StatusText(kAlive));
@@ -81,7 +82,7 @@ NextStep Revive(ui::BoxRef& list) {
 }
 
 NextStep ResetFailures(ui::BoxRef& list) {
-  HideBox(list);
+  ui::HideBox(list);
   if (PatchFile(PilotFileName(Current()), kFailureCountAt, 1, std::string(1, '\0'), "Your failures have been reset",
                 "cheat: failures reset")) {
     Current()[kRosterFailuresColumn - 1] = '-';
@@ -93,7 +94,7 @@ NextStep DeletePilot(ui::BoxRef& list) {
   const std::string name = DisplayName();
   if (!ui::ConfirmBox(name, "Delete this pilot ?")) return NextStep::BackToPicker;
   const std::string fileName = PilotFileName(Current());
-  HideBox(list);
+  ui::HideBox(list);
   // The backup, the erase and the check that the file went take its name from one reading of
   // the game directory, which records the erase.
   const dos::ListingScope operation;

@@ -187,9 +187,11 @@ void WindowsConsole::Draw() {
   const std::vector<CHAR_INFO> cells = ConsoleCells(TextMemory, Video, rows_);
   SMALL_RECT region{host_->window.Left, host_->window.Top, static_cast<SHORT>(host_->window.Left + kScreenColumns - 1),
                     static_cast<SHORT>(host_->window.Top + rows_ - 1)};
-  WriteConsoleOutputW(host_->output, cells.data(), COORD{kScreenColumns, static_cast<SHORT>(rows_)}, COORD{0, 0}, &region);
+  WriteConsoleOutputW(host_->output, cells.data(), COORD{kScreenColumns, static_cast<SHORT>(rows_)}, COORD{0, 0},
+                      &region);
   const int row = std::min(Video.cursorRow, rows_);
-  const COORD cursor{static_cast<SHORT>(host_->window.Left + Video.cursorColumn - 1), static_cast<SHORT>(host_->window.Top + row - 1)};
+  const COORD cursor{static_cast<SHORT>(host_->window.Left + Video.cursorColumn - 1),
+                     static_cast<SHORT>(host_->window.Top + row - 1)};
   CursorAtEnd = cursor;
   CONSOLE_CURSOR_INFO shape = Before.cursor;
   shape.bVisible = Video.cursorHidden ? FALSE : TRUE;

@@ -7,15 +7,16 @@
 #include <string_view>
 #include <utility>
 
+namespace catalogue {
 namespace {
 
 bool IsUpperOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 TEST(AircraftCodes, AreUniqueShortUpperCaseWords) {
-  ASSERT_EQ(catalogue::AircraftCodes.size(), 82u);
+  ASSERT_EQ(AircraftCodes.size(), 82u);
   std::set<std::string_view> seen;
-  for (std::size_t i = 0; i < catalogue::AircraftCodes.size(); ++i) {
-    const std::string_view code = catalogue::AircraftCodes[i];
+  for (std::size_t i = 0; i < AircraftCodes.size(); ++i) {
+    const std::string_view code = AircraftCodes[i];
     SCOPED_TRACE("row " + std::to_string(i + 1) + " \"" + std::string(code) + "\"");
     EXPECT_FALSE(code.empty());
     EXPECT_LE(code.size(), 7u);
@@ -28,9 +29,9 @@ TEST(AircraftCodes, AreUniqueShortUpperCaseWords) {
 
 // A description that slipped by a column, or a designation that lost its padding, shows here.
 TEST(AircraftNames, HoldTheDesignationInColumnsOneToNineAndTheDescriptionAfter) {
-  ASSERT_EQ(catalogue::AircraftNames.size(), 82u);
-  for (std::size_t i = 0; i < catalogue::AircraftNames.size(); ++i) {
-    const std::string_view name = catalogue::AircraftNames[i];
+  ASSERT_EQ(AircraftNames.size(), 82u);
+  for (std::size_t i = 0; i < AircraftNames.size(); ++i) {
+    const std::string_view name = AircraftNames[i];
     SCOPED_TRACE("row " + std::to_string(i + 1) + " \"" + std::string(name) + "\"");
     ASSERT_GT(name.size(), 9u);
     EXPECT_LE(name.size(), 30u);
@@ -80,30 +81,30 @@ constexpr AircraftRowCase kAircraftSpotChecks[] = {
 TEST(AircraftRow, FindsEachSpotCheckedRowWithItsName) {
   for (const AircraftRowCase& c : kAircraftSpotChecks) {
     SCOPED_TRACE(std::string(c.Code));
-    const int row = catalogue::AircraftRow(c.Code);
+    const int row = AircraftRow(c.Code);
     ASSERT_EQ(row, c.Row);
-    EXPECT_EQ(catalogue::AircraftNames[static_cast<std::size_t>(row - 1)], c.Name);
+    EXPECT_EQ(AircraftNames[static_cast<std::size_t>(row - 1)], c.Name);
   }
 }
 
 TEST(AircraftRow, GivesEveryCodeItsOwnRow) {
-  for (std::size_t i = 0; i < catalogue::AircraftCodes.size(); ++i) {
-    EXPECT_EQ(catalogue::AircraftRow(catalogue::AircraftCodes[i]), static_cast<int>(i) + 1) << catalogue::AircraftCodes[i];
+  for (std::size_t i = 0; i < AircraftCodes.size(); ++i) {
+    EXPECT_EQ(AircraftRow(AircraftCodes[i]), static_cast<int>(i) + 1) << AircraftCodes[i];
   }
 }
 
 TEST(AircraftRow, MatchesOnlyTheWholeCodeExactly) {
-  static_assert(catalogue::AircraftRow("YAK141") == 82);
+  static_assert(AircraftRow("YAK141") == 82);
   for (const std::string_view code : {"", "yak141", "Yak141", "F3", "F31 ", " F31", "F31.PT",
                                       "RAFALEEX", "ASTOVLX"}) {
-    EXPECT_EQ(catalogue::AircraftRow(code), 0) << '"' << code << '"';
+    EXPECT_EQ(AircraftRow(code), 0) << '"' << code << '"';
   }
-  EXPECT_EQ(catalogue::AircraftRow("F31"), 74);
-  EXPECT_EQ(catalogue::AircraftRow("F31E"), 75);
+  EXPECT_EQ(AircraftRow("F31"), 74);
+  EXPECT_EQ(AircraftRow("F31E"), 75);
 }
 
 struct CampaignCase {
-  catalogue::ListKind Kind;
+  ListKind Kind;
   std::size_t Size;
   std::string_view First;
   std::string_view Middle;  // title 10: the first without a leading space
@@ -111,16 +112,16 @@ struct CampaignCase {
 };
 
 constexpr CampaignCase kCampaigns[] = {
-    {catalogue::ListKind::CampaignK, 35, " 1. S.O.S.", "10. BLOWBOATS", "35. FANGS OUT"},
-    {catalogue::ListKind::CampaignDefault, 50, " 1. Yeltsin", "10. Sea sweep", "50. Sierra Hotel"},
-    {catalogue::ListKind::CampaignE, 40, " 1. HOURGLASS", "10. RED SEA", "40. HOMECOMING"},
-    {catalogue::ListKind::CampaignR, 40, " 1. TROUBLESHOOTER", "10. STEEL DRANGONS", "40. LAST TANGO"},
+    {ListKind::CampaignK, 35, " 1. S.O.S.", "10. BLOWBOATS", "35. FANGS OUT"},
+    {ListKind::CampaignDefault, 50, " 1. Yeltsin", "10. Sea sweep", "50. Sierra Hotel"},
+    {ListKind::CampaignE, 40, " 1. HOURGLASS", "10. RED SEA", "40. HOMECOMING"},
+    {ListKind::CampaignR, 40, " 1. TROUBLESHOOTER", "10. STEEL DRANGONS", "40. LAST TANGO"},
 };
 
 TEST(CampaignTitles, HaveTheirSizesAndEnds) {
   for (const CampaignCase& c : kCampaigns) {
     SCOPED_TRACE("list kind " + std::to_string(static_cast<int>(c.Kind)));
-    const auto titles = catalogue::CampaignTitles(c.Kind);
+    const auto titles = CampaignTitles(c.Kind);
     ASSERT_EQ(titles.size(), c.Size);
     EXPECT_EQ(titles.front(), c.First);
     EXPECT_EQ(titles[9], c.Middle);
@@ -132,7 +133,7 @@ TEST(CampaignTitles, HaveTheirSizesAndEnds) {
 // when the count still comes out right.
 TEST(CampaignTitles, AreNumberedInOrderAndFitTwentyFiveColumns) {
   for (const CampaignCase& c : kCampaigns) {
-    const auto titles = catalogue::CampaignTitles(c.Kind);
+    const auto titles = CampaignTitles(c.Kind);
     std::set<std::string_view> names;
     for (std::size_t i = 0; i < titles.size(); ++i) {
       const std::string_view title = titles[i];
@@ -151,35 +152,36 @@ TEST(CampaignTitles, AreNumberedInOrderAndFitTwentyFiveColumns) {
 }
 
 TEST(CampaignTitles, KeepTheMissionNamesAsTheGameSpellsThem) {
-  EXPECT_EQ(catalogue::CampaignTitlesK[8], " 9. HARM'S WAY");
-  EXPECT_EQ(catalogue::CampaignTitlesK[17], "18. ROCK 'N' ROLL");
-  EXPECT_EQ(catalogue::CampaignTitlesDefault[13], "14. Dead in the water");
-  EXPECT_EQ(catalogue::CampaignTitlesDefault[40], "41. Guns of Sevastopol");
-  EXPECT_EQ(catalogue::CampaignTitlesE[30], "31. DIVINE RETRIBUTION");
-  EXPECT_EQ(catalogue::CampaignTitlesE[36], "37. SHEIK 'N' BAKE");
-  EXPECT_EQ(catalogue::CampaignTitlesR[21], "22. WORKER'S PARADISE");
-  EXPECT_EQ(catalogue::CampaignTitlesR[31], "32. GONE FISHIN'");
+  EXPECT_EQ(CampaignTitlesK[8], " 9. HARM'S WAY");
+  EXPECT_EQ(CampaignTitlesK[17], "18. ROCK 'N' ROLL");
+  EXPECT_EQ(CampaignTitlesDefault[13], "14. Dead in the water");
+  EXPECT_EQ(CampaignTitlesDefault[40], "41. Guns of Sevastopol");
+  EXPECT_EQ(CampaignTitlesE[30], "31. DIVINE RETRIBUTION");
+  EXPECT_EQ(CampaignTitlesE[36], "37. SHEIK 'N' BAKE");
+  EXPECT_EQ(CampaignTitlesR[21], "22. WORKER'S PARADISE");
+  EXPECT_EQ(CampaignTitlesR[31], "32. GONE FISHIN'");
 }
 
 TEST(CampaignTitles, AreEmptyForKindsThatShowNoCampaign) {
   // 0, 8 and 255 stand for a kind that only a cast could make.
   for (const int kind : {0, 2, 4, 5, 8, 255}) {
-    EXPECT_TRUE(catalogue::CampaignTitles(static_cast<catalogue::ListKind>(kind)).empty()) << "list kind " << kind;
+    EXPECT_TRUE(CampaignTitles(static_cast<ListKind>(kind)).empty()) << "list kind " << kind;
   }
 }
 
 TEST(CampaignListKind, ComparesTheFirstCharacterExactly) {
-  constexpr catalogue::ListKind kDefault = catalogue::ListKind::CampaignDefault;
-  const std::pair<char, catalogue::ListKind> cases[] = {
-      {'K', catalogue::ListKind::CampaignK}, {'E', catalogue::ListKind::CampaignE}, {'R', catalogue::ListKind::CampaignR},
+  constexpr ListKind kDefault = ListKind::CampaignDefault;
+  const std::pair<char, ListKind> cases[] = {
+      {'K', ListKind::CampaignK}, {'E', ListKind::CampaignE}, {'R', ListKind::CampaignR},
       {'k', kDefault}, {'e', kDefault}, {'r', kDefault}, {'A', kDefault}, {' ', kDefault}, {'\0', kDefault},
       {'\xCB', kDefault},
   };
   for (const auto& [first, kind] : cases) {
-    EXPECT_EQ(catalogue::CampaignListKind(first), kind) << "first character " << static_cast<int>(first);
+    EXPECT_EQ(CampaignListKind(first), kind) << "first character " << static_cast<int>(first);
   }
-  EXPECT_EQ(catalogue::CampaignTitles(catalogue::CampaignListKind('k')).size(), 50u);
-  EXPECT_EQ(catalogue::CampaignTitles(catalogue::CampaignListKind('K')).size(), 35u);
+  EXPECT_EQ(CampaignTitles(CampaignListKind('k')).size(), 50u);
+  EXPECT_EQ(CampaignTitles(CampaignListKind('K')).size(), 35u);
 }
 
 }  // namespace
+}  // namespace catalogue

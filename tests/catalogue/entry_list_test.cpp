@@ -9,26 +9,27 @@
 #include <utility>
 #include <vector>
 
+namespace catalogue {
 namespace {
 
 class EntryListTest : public ::testing::Test {
  protected:
-  EntryListTest() { catalogue::ResetRunState(); }
-  ~EntryListTest() override { catalogue::ResetRunState(); }
+  EntryListTest() { ResetRunState(); }
+  ~EntryListTest() override { ResetRunState(); }
 
   // Fills entries 1..n and marks every slot above them, so that a sort or removal that reaches
   // past EntryCount shows.
   static void Fill(const std::vector<std::string>& texts) {
-    catalogue::ResetRunState();
-    for (std::size_t i = 0; i < texts.size(); ++i) catalogue::EntryList[i + 1] = texts[i];
-    for (std::size_t i = texts.size() + 1; i < catalogue::EntryList.size(); ++i) catalogue::EntryList[i] = kLeftover;
-    catalogue::EntryCount = static_cast<std::uint8_t>(texts.size());
+    ResetRunState();
+    for (std::size_t i = 0; i < texts.size(); ++i) EntryList[i + 1] = texts[i];
+    for (std::size_t i = texts.size() + 1; i < EntryList.size(); ++i) EntryList[i] = kLeftover;
+    EntryCount = static_cast<std::uint8_t>(texts.size());
   }
   static std::vector<std::string> Entries() {
-    return {catalogue::EntryList.begin() + 1, catalogue::EntryList.begin() + 1 + catalogue::EntryCount};
+    return {EntryList.begin() + 1, EntryList.begin() + 1 + EntryCount};
   }
   static void ExpectLeftoversUntouched(std::size_t from) {
-    for (std::size_t i = from; i < catalogue::EntryList.size(); ++i) EXPECT_EQ(catalogue::EntryList[i], kLeftover) << "slot " << i;
+    for (std::size_t i = from; i < EntryList.size(); ++i) EXPECT_EQ(EntryList[i], kLeftover) << "slot " << i;
   }
 
   // Short enough to give the empty key at every column used here, the smallest key there is.
@@ -110,9 +111,9 @@ TEST_F(EntryListTest, SortOrdersByUnsignedBytesFromTheKeyColumn) {
   for (const SortCase& c : cases) {
     SCOPED_TRACE(c.what);
     Fill(c.before);
-    catalogue::SortEntries(c.column);
+    SortEntries(c.column);
     EXPECT_EQ(Entries(), c.after);
-    EXPECT_EQ(catalogue::EntryCount, c.before.size());
+    EXPECT_EQ(EntryCount, c.before.size());
     ExpectLeftoversUntouched(c.before.size() + 1);
   }
 }
@@ -133,7 +134,7 @@ std::vector<std::string> CollidingEntries(int n) {
 
 TEST_F(EntryListTest, SortLeavesTiesExactlyWhereTheHalvingShellSortStepsLeaveThem) {
   constexpr int kKeyColumn = 5;
-  const std::vector<std::string> full = CollidingEntries(catalogue::kMaxEntries);
+  const std::vector<std::string> full = CollidingEntries(kMaxEntries);
 
   // The data only proves something if a stable sort would order the ties differently.
   std::vector<std::string> stable = full;
@@ -143,11 +144,11 @@ TEST_F(EntryListTest, SortLeavesTiesExactlyWhereTheHalvingShellSortStepsLeaveThe
   ASSERT_NE(ReferenceSort(full, kKeyColumn), stable);
 
   // Every count, since the gap sequence and so the order of the ties depends on it.
-  for (int n = 0; n <= catalogue::kMaxEntries; ++n) {
+  for (int n = 0; n <= kMaxEntries; ++n) {
     SCOPED_TRACE("count " + std::to_string(n));
     const std::vector<std::string> before(full.begin(), full.begin() + n);
     Fill(before);
-    catalogue::SortEntries(kKeyColumn);
+    SortEntries(kKeyColumn);
     ASSERT_EQ(Entries(), ReferenceSort(before, kKeyColumn));
     ExpectLeftoversUntouched(static_cast<std::size_t>(n) + 1);
   }
@@ -155,18 +156,18 @@ TEST_F(EntryListTest, SortLeavesTiesExactlyWhereTheHalvingShellSortStepsLeaveThe
 
 TEST_F(EntryListTest, AppendCutsTo80AndStopsAt200) {
   const std::string long85 = std::string(80, 'x').replace(0, 5, "HEADx") + "TAIL!";
-  catalogue::AppendEntry(long85);
-  catalogue::AppendEntry(std::string(80, 'y'));
-  catalogue::AppendEntry("");
-  ASSERT_EQ(catalogue::EntryCount, 3);
-  EXPECT_EQ(catalogue::EntryList[1], long85.substr(0, 80));
-  EXPECT_EQ(catalogue::EntryList[2], std::string(80, 'y'));
-  EXPECT_EQ(catalogue::EntryList[3], "");
+  AppendEntry(long85);
+  AppendEntry(std::string(80, 'y'));
+  AppendEntry("");
+  ASSERT_EQ(EntryCount, 3);
+  EXPECT_EQ(EntryList[1], long85.substr(0, 80));
+  EXPECT_EQ(EntryList[2], std::string(80, 'y'));
+  EXPECT_EQ(EntryList[3], "");
 
-  catalogue::ResetRunState();
-  for (int i = 1; i <= catalogue::kMaxEntries + 5; ++i) catalogue::AppendEntry("entry " + std::to_string(i));
-  EXPECT_EQ(catalogue::EntryCount, catalogue::kMaxEntries);
-  EXPECT_EQ(Entries(), Numbered(catalogue::kMaxEntries));
+  ResetRunState();
+  for (int i = 1; i <= kMaxEntries + 5; ++i) AppendEntry("entry " + std::to_string(i));
+  EXPECT_EQ(EntryCount, kMaxEntries);
+  EXPECT_EQ(Entries(), Numbered(kMaxEntries));
 }
 
 struct RemoveCase {
@@ -191,18 +192,19 @@ TEST_F(EntryListTest, RemoveClosesTheGapAndKeepsCurrentEntryInRange) {
     SCOPED_TRACE(c.what);
     const std::vector<std::string> before = Numbered(c.count);
     Fill(before);
-    catalogue::CurrentEntry = static_cast<std::uint8_t>(c.current);
-    catalogue::RemoveEntry(c.index);
+    CurrentEntry = static_cast<std::uint8_t>(c.current);
+    RemoveEntry(c.index);
 
     std::vector<std::string> expected = before;
     expected.erase(expected.begin() + (c.index - 1));
     EXPECT_EQ(Entries(), expected);
-    EXPECT_EQ(catalogue::EntryCount, c.count - 1);
-    EXPECT_EQ(catalogue::CurrentEntry, c.currentAfter);
+    EXPECT_EQ(EntryCount, c.count - 1);
+    EXPECT_EQ(CurrentEntry, c.currentAfter);
     // The slot above the new count keeps its old text; the ones beyond are not touched.
-    EXPECT_EQ(catalogue::EntryList[static_cast<std::size_t>(c.count)], before.back());
+    EXPECT_EQ(EntryList[static_cast<std::size_t>(c.count)], before.back());
     ExpectLeftoversUntouched(static_cast<std::size_t>(c.count) + 1);
   }
 }
 
 }  // namespace
+}  // namespace catalogue

@@ -17,6 +17,7 @@
 #include "support/keys.h"
 #include "tests/support/screen_fixture.h"
 
+namespace catalogue {
 namespace {
 
 namespace key = support::key;
@@ -30,11 +31,11 @@ struct Layout {
 
 // The callers' geometry: the pilot list for the entry list, the mission choice for campaign
 // titles, the aircraft choice for the aircraft.
-Layout LayoutOf(catalogue::ListKind kind) {
+Layout LayoutOf(ListKind kind) {
   switch (kind) {
-    case catalogue::ListKind::Pilots:
+    case ListKind::Pilots:
       return {12, 5, 60};
-    case catalogue::ListKind::Aircraft:
+    case ListKind::Aircraft:
       return {30, 3, 33};
     default:
       return {30, 3, 28};
@@ -51,32 +52,32 @@ std::string PilotEntry(int i) {
   const std::string name = kPilotNames[i - 1];
   if (name.empty()) return name;
   std::string line = name + std::string(10 - name.size(), ' ') + "row " + std::to_string(i);
-  return line + std::string(catalogue::kEntryWidth - line.size(), '.');
+  return line + std::string(kEntryWidth - line.size(), '.');
 }
 
 void FillPilots(int n) {
-  catalogue::ResetRunState();
-  for (int i = 1; i <= n; ++i) catalogue::AppendEntry(PilotEntry(i));
+  ResetRunState();
+  for (int i = 1; i <= n; ++i) AppendEntry(PilotEntry(i));
 }
 
-std::string Item(catalogue::ListKind kind, int i) {
+std::string Item(ListKind kind, int i) {
   const auto at = static_cast<std::size_t>(i - 1);
   switch (kind) {
-    case catalogue::ListKind::Pilots:
-      return catalogue::EntryList[at + 1];
-    case catalogue::ListKind::Aircraft:
-      return std::string(catalogue::AircraftNames[at]);
+    case ListKind::Pilots:
+      return EntryList[at + 1];
+    case ListKind::Aircraft:
+      return std::string(AircraftNames[at]);
     default:
       return std::string(CampaignTitles(kind)[at]);
   }
 }
 
-int Count(catalogue::ListKind kind) {
+int Count(ListKind kind) {
   switch (kind) {
-    case catalogue::ListKind::Pilots:
-      return catalogue::EntryCount;
-    case catalogue::ListKind::Aircraft:
-      return static_cast<int>(catalogue::AircraftNames.size());
+    case ListKind::Pilots:
+      return EntryCount;
+    case ListKind::Aircraft:
+      return static_cast<int>(AircraftNames.size());
     default:
       return static_cast<int>(CampaignTitles(kind).size());
   }
@@ -96,7 +97,7 @@ constexpr int kNotWritten = -1;
 
 struct PickCase {
   const char* what;
-  catalogue::ListKind kind;
+  ListKind kind;
   int entries;  // for the entry list
   int start;
   Keys keys;
@@ -109,7 +110,7 @@ struct PickCase {
 class PickerTest : public test::ScreenFixture {
  protected:
   // The screen as the picker must leave it over `before`: every cell it does not own is untouched.
-  static dos::CellPage ExpectedScreen(const dos::CellPage& before, catalogue::ListKind kind, int index, int first, int up,
+  static dos::CellPage ExpectedScreen(const dos::CellPage& before, ListKind kind, int index, int first, int up,
                                       int down) {
     const Layout at = LayoutOf(kind);
     dos::CellPage page = before;
@@ -145,13 +146,13 @@ class PickerTest : public test::ScreenFixture {
   }
 
   // Runs the picker until the keys are used up and it keeps polling; the screen it drew before.
-  dos::CellPage RunUntilIdle(catalogue::ListKind kind, int start, const Keys& keys) {
+  dos::CellPage RunUntilIdle(ListKind kind, int start, const Keys& keys) {
     dos::ClearKeyboard();
     FillPattern();
     const dos::CellPage before = dos::TextMemory;
     console.TypeEach(keys);
     const Layout at = LayoutOf(kind);
-    EXPECT_THROW(catalogue::PickList(kind, start, at.x, at.y, at.width), dos::HeadlessStop);
+    EXPECT_THROW(PickList(kind, start, at.x, at.y, at.width), dos::HeadlessStop);
     return before;
   }
 
@@ -159,7 +160,7 @@ class PickerTest : public test::ScreenFixture {
   void ExpectPicks(std::span<const PickCase> cases) {
     for (const PickCase& c : cases) {
       SCOPED_TRACE(c.what);
-      if (c.kind == catalogue::ListKind::Pilots) FillPilots(c.entries);
+      if (c.kind == ListKind::Pilots) FillPilots(c.entries);
       const dos::CellPage before = RunUntilIdle(c.kind, c.start, c.keys);
       const dos::CellPage expected = ExpectedScreen(before, c.kind, c.index, c.first, c.up, c.down);
       EXPECT_TRUE(console.shown == expected) << Differences(expected, console.shown);
@@ -170,71 +171,71 @@ class PickerTest : public test::ScreenFixture {
 TEST_F(PickerTest, KeysMoveTheHighlightAndScrollTheWindow) {
   const PickCase cases[] = {
       // 12 entries: everything fits, the down-arrow cell is never written.
-      {"start 0 highlights the first", catalogue::ListKind::Pilots, 12, 0, {}, 1, 1, ' ', kNotWritten},
-      {"Up on the first", catalogue::ListKind::Pilots, 12, 1, {key::Up}, 1, 1, ' ', kNotWritten},
-      {"Down on the last", catalogue::ListKind::Pilots, 12, 12, {key::Down}, 12, 1, ' ', kNotWritten},
-      {"Down Down Up", catalogue::ListKind::Pilots, 12, 1, {key::Down, key::Down, key::Up}, 2, 1, ' ', kNotWritten},
-      {"Space, Right and Left do nothing", catalogue::ListKind::Pilots, 12, 5, {key::Space, key::Right, key::Left}, 5, 1, ' ',
+      {"start 0 highlights the first", ListKind::Pilots, 12, 0, {}, 1, 1, ' ', kNotWritten},
+      {"Up on the first", ListKind::Pilots, 12, 1, {key::Up}, 1, 1, ' ', kNotWritten},
+      {"Down on the last", ListKind::Pilots, 12, 12, {key::Down}, 12, 1, ' ', kNotWritten},
+      {"Down Down Up", ListKind::Pilots, 12, 1, {key::Down, key::Down, key::Up}, 2, 1, ' ', kNotWritten},
+      {"Space, Right and Left do nothing", ListKind::Pilots, 12, 5, {key::Space, key::Right, key::Left}, 5, 1, ' ',
        kNotWritten},
-      {"PgUp from 5 goes to 1", catalogue::ListKind::Pilots, 12, 5, {key::PgUp}, 1, 1, ' ', kNotWritten},
-      {"PgDn on a short list stops on the last", catalogue::ListKind::Pilots, 12, 2, {key::PgDn}, 12, 1, ' ', kNotWritten},
-      {"End", catalogue::ListKind::Pilots, 12, 3, {key::End}, 12, 1, ' ', kNotWritten},
-      {"End then Home", catalogue::ListKind::Pilots, 12, 3, {key::End, key::Home}, 1, 1, ' ', kNotWritten},
+      {"PgUp from 5 goes to 1", ListKind::Pilots, 12, 5, {key::PgUp}, 1, 1, ' ', kNotWritten},
+      {"PgDn on a short list stops on the last", ListKind::Pilots, 12, 2, {key::PgDn}, 12, 1, ' ', kNotWritten},
+      {"End", ListKind::Pilots, 12, 3, {key::End}, 12, 1, ' ', kNotWritten},
+      {"End then Home", ListKind::Pilots, 12, 3, {key::End, key::Home}, 1, 1, ' ', kNotWritten},
       // 16 entries: one row more than a page.
-      {"End shows 2 to 16", catalogue::ListKind::Pilots, 16, 1, {key::End}, 16, 2, kUp, ' '},
-      {"back on 1 the arrows swap", catalogue::ListKind::Pilots, 16, 1, {key::End, key::Home}, 1, 1, ' ', kDown},
-      {"15 times Down scrolls by one row", catalogue::ListKind::Pilots, 16, 1, Repeat(key::Down, 15), 16, 2, kUp, ' '},
-      {"start 16 is shown on the bottom row", catalogue::ListKind::Pilots, 16, 16, {}, 16, 2, kUp, ' '},
-      {"Up from the top row of a scrolled window", catalogue::ListKind::Pilots, 16, 16, Repeat(key::Up, 15), 1, 1, ' ', kDown},
+      {"End shows 2 to 16", ListKind::Pilots, 16, 1, {key::End}, 16, 2, kUp, ' '},
+      {"back on 1 the arrows swap", ListKind::Pilots, 16, 1, {key::End, key::Home}, 1, 1, ' ', kDown},
+      {"15 times Down scrolls by one row", ListKind::Pilots, 16, 1, Repeat(key::Down, 15), 16, 2, kUp, ' '},
+      {"start 16 is shown on the bottom row", ListKind::Pilots, 16, 16, {}, 16, 2, kUp, ' '},
+      {"Up from the top row of a scrolled window", ListKind::Pilots, 16, 16, Repeat(key::Up, 15), 1, 1, ' ', kDown},
       // K campaign, 35 titles.
-      {"start 200 shows 21 to 35", catalogue::ListKind::CampaignK, 0, 200, {}, 35, 21, kUp, ' '},
-      {"start 0 on the campaign list", catalogue::ListKind::CampaignK, 0, 0, {}, 1, 1, ' ', kDown},
-      {"15 times Up from 35", catalogue::ListKind::CampaignK, 0, 35, Repeat(key::Up, 15), 20, 20, kUp, kDown},
+      {"start 200 shows 21 to 35", ListKind::CampaignK, 0, 200, {}, 35, 21, kUp, ' '},
+      {"start 0 on the campaign list", ListKind::CampaignK, 0, 0, {}, 1, 1, ' ', kDown},
+      {"15 times Up from 35", ListKind::CampaignK, 0, 35, Repeat(key::Up, 15), 20, 20, kUp, kDown},
       // Default campaign, 50 titles.
-      {"PgDn from 1 shows 2 to 16", catalogue::ListKind::CampaignDefault, 0, 1, {key::PgDn}, 16, 2, kUp, kDown},
-      {"a second PgDn scrolls a whole page", catalogue::ListKind::CampaignDefault, 0, 1, {key::PgDn, key::PgDn}, 31, 17, kUp,
+      {"PgDn from 1 shows 2 to 16", ListKind::CampaignDefault, 0, 1, {key::PgDn}, 16, 2, kUp, kDown},
+      {"a second PgDn scrolls a whole page", ListKind::CampaignDefault, 0, 1, {key::PgDn, key::PgDn}, 31, 17, kUp,
        kDown},
-      {"PgDn from 45 goes to 50", catalogue::ListKind::CampaignDefault, 0, 45, {key::PgDn}, 50, 36, kUp, ' '},
-      {"PgUp from 50", catalogue::ListKind::CampaignDefault, 0, 50, {key::PgUp}, 35, 35, kUp, kDown},
-      {"PgUp from 5 goes to 1", catalogue::ListKind::CampaignDefault, 0, 5, {key::PgUp}, 1, 1, ' ', kDown},
-      {"Home from 20", catalogue::ListKind::CampaignDefault, 0, 20, {key::Home}, 1, 1, ' ', kDown},
-      {"End from 1", catalogue::ListKind::CampaignDefault, 0, 1, {key::End}, 50, 36, kUp, ' '},
+      {"PgDn from 45 goes to 50", ListKind::CampaignDefault, 0, 45, {key::PgDn}, 50, 36, kUp, ' '},
+      {"PgUp from 50", ListKind::CampaignDefault, 0, 50, {key::PgUp}, 35, 35, kUp, kDown},
+      {"PgUp from 5 goes to 1", ListKind::CampaignDefault, 0, 5, {key::PgUp}, 1, 1, ' ', kDown},
+      {"Home from 20", ListKind::CampaignDefault, 0, 20, {key::Home}, 1, 1, ' ', kDown},
+      {"End from 1", ListKind::CampaignDefault, 0, 1, {key::End}, 50, 36, kUp, ' '},
   };
   ExpectPicks(cases);
 }
 
 TEST_F(PickerTest, TypeAheadJumpsToTheNextItemBeginningWithTheKey) {
   const PickCase cases[] = {
-      {"a letter finds the next item", catalogue::ListKind::Pilots, 12, 1, {key::Char('D')}, 4, 1, ' ', kNotWritten},
-      {"lower-case key and lower-case item", catalogue::ListKind::Pilots, 12, 1, {key::Char('c')}, 3, 1, ' ', kNotWritten},
-      {"the search wraps past the empty last item", catalogue::ListKind::Pilots, 12, 5, {key::Char('D')}, 4, 1, ' ', kNotWritten},
-      {"only the highlighted item matches", catalogue::ListKind::Pilots, 12, 4, {key::Char('D')}, 4, 1, ' ', kNotWritten},
-      {"no item matches", catalogue::ListKind::Pilots, 12, 7, {key::Char('Z')}, 7, 1, ' ', kNotWritten},
-      {"the next match, not the first", catalogue::ListKind::Pilots, 16, 4, {key::Char('D')}, 13, 1, ' ', kDown},
-      {"a match on the last item scrolls", catalogue::ListKind::Pilots, 16, 1, {key::Char('A')}, 16, 2, kUp, ' '},
-      {"from the last item round to the first", catalogue::ListKind::Pilots, 16, 16, {key::Char('a')}, 1, 1, ' ', kDown},
+      {"a letter finds the next item", ListKind::Pilots, 12, 1, {key::Char('D')}, 4, 1, ' ', kNotWritten},
+      {"lower-case key and lower-case item", ListKind::Pilots, 12, 1, {key::Char('c')}, 3, 1, ' ', kNotWritten},
+      {"the search wraps past the empty last item", ListKind::Pilots, 12, 5, {key::Char('D')}, 4, 1, ' ', kNotWritten},
+      {"only the highlighted item matches", ListKind::Pilots, 12, 4, {key::Char('D')}, 4, 1, ' ', kNotWritten},
+      {"no item matches", ListKind::Pilots, 12, 7, {key::Char('Z')}, 7, 1, ' ', kNotWritten},
+      {"the next match, not the first", ListKind::Pilots, 16, 4, {key::Char('D')}, 13, 1, ' ', kDown},
+      {"a match on the last item scrolls", ListKind::Pilots, 16, 1, {key::Char('A')}, 16, 2, kUp, ' '},
+      {"from the last item round to the first", ListKind::Pilots, 16, 16, {key::Char('a')}, 1, 1, ' ', kDown},
       // Titles 1 to 9 begin with a space, so a digit finds only two-digit numbers.
-      {"1 from title 3 goes to title 10", catalogue::ListKind::CampaignK, 0, 3, {key::Char('1')}, 10, 1, ' ', kDown},
-      {"1 ten times reaches 19", catalogue::ListKind::CampaignK, 0, 3, Repeat(key::Char('1'), 10), 19, 5, kUp, kDown},
-      {"1 eleven times is back on 10", catalogue::ListKind::CampaignK, 0, 3, Repeat(key::Char('1'), 11), 10, 5, kUp, kDown},
-      {"no title begins with 4", catalogue::ListKind::CampaignK, 0, 3, {key::Char('4')}, 3, 1, ' ', kDown},
-      {"3 from 35 wraps to 30", catalogue::ListKind::CampaignK, 0, 35, {key::Char('3')}, 30, 21, kUp, ' '},
-      {"1 from 10 goes to 11", catalogue::ListKind::CampaignDefault, 0, 10, {key::Char('1')}, 11, 1, ' ', kDown},
-      {"5 from 3 goes to 50", catalogue::ListKind::CampaignDefault, 0, 3, {key::Char('5')}, 50, 36, kUp, ' '},
+      {"1 from title 3 goes to title 10", ListKind::CampaignK, 0, 3, {key::Char('1')}, 10, 1, ' ', kDown},
+      {"1 ten times reaches 19", ListKind::CampaignK, 0, 3, Repeat(key::Char('1'), 10), 19, 5, kUp, kDown},
+      {"1 eleven times is back on 10", ListKind::CampaignK, 0, 3, Repeat(key::Char('1'), 11), 10, 5, kUp, kDown},
+      {"no title begins with 4", ListKind::CampaignK, 0, 3, {key::Char('4')}, 3, 1, ' ', kDown},
+      {"3 from 35 wraps to 30", ListKind::CampaignK, 0, 35, {key::Char('3')}, 30, 21, kUp, ' '},
+      {"1 from 10 goes to 11", ListKind::CampaignDefault, 0, 10, {key::Char('1')}, 11, 1, ' ', kDown},
+      {"5 from 3 goes to 50", ListKind::CampaignDefault, 0, 3, {key::Char('5')}, 50, 36, kUp, ' '},
       // Aircraft: 39 is the F-22, 40 the F-117A, 25 the first F.
-      {"F from the F-22 row", catalogue::ListKind::Aircraft, 0, 39, {key::Char('F')}, 40, 26, kUp, kDown},
-      {"f acts as F", catalogue::ListKind::Aircraft, 0, 39, {key::Char('f')}, 40, 26, kUp, kDown},
-      {"F from the last F wraps to the first F", catalogue::ListKind::Aircraft, 0, 40, {key::Char('F')}, 25, 25, kUp, kDown},
-      {"A from the last row wraps to row 1", catalogue::ListKind::Aircraft, 0, 82, {key::Char('A')}, 1, 1, ' ', kDown},
-      {"Y only on the highlighted row", catalogue::ListKind::Aircraft, 0, 82, {key::Char('Y')}, 82, 68, kUp, ' '},
-      {"no aircraft begins with Z", catalogue::ListKind::Aircraft, 0, 50, {key::Char('z')}, 50, 36, kUp, kDown},
+      {"F from the F-22 row", ListKind::Aircraft, 0, 39, {key::Char('F')}, 40, 26, kUp, kDown},
+      {"f acts as F", ListKind::Aircraft, 0, 39, {key::Char('f')}, 40, 26, kUp, kDown},
+      {"F from the last F wraps to the first F", ListKind::Aircraft, 0, 40, {key::Char('F')}, 25, 25, kUp, kDown},
+      {"A from the last row wraps to row 1", ListKind::Aircraft, 0, 82, {key::Char('A')}, 1, 1, ' ', kDown},
+      {"Y only on the highlighted row", ListKind::Aircraft, 0, 82, {key::Char('Y')}, 82, 68, kUp, ' '},
+      {"no aircraft begins with Z", ListKind::Aircraft, 0, 50, {key::Char('z')}, 50, 36, kUp, kDown},
   };
   ExpectPicks(cases);
 }
 
 struct LeaveCase {
   const char* what;
-  catalogue::ListKind kind;
+  ListKind kind;
   int start;
   Keys keys;
   int result;
@@ -243,25 +244,26 @@ struct LeaveCase {
 
 TEST_F(PickerTest, EnterReturnsTheIndexEscReturns255AndBothLeavePickedEntry) {
   const LeaveCase cases[] = {
-      {"Enter", catalogue::ListKind::Pilots, 3, {key::Down, key::Enter}, 4, 4},
-      {"Esc", catalogue::ListKind::Pilots, 3, {key::Down, key::Esc}, 255, 4},
-      {"Enter on a start beyond the count", catalogue::ListKind::CampaignK, 200, {key::Enter}, 35, 35},
-      {"Esc on start 0", catalogue::ListKind::CampaignDefault, 0, {key::Esc}, 255, 1},
-      {"Enter after type-ahead", catalogue::ListKind::Aircraft, 39, {key::Char('F'), key::Enter}, 40, 40},
+      {"Enter", ListKind::Pilots, 3, {key::Down, key::Enter}, 4, 4},
+      {"Esc", ListKind::Pilots, 3, {key::Down, key::Esc}, 255, 4},
+      {"Enter on a start beyond the count", ListKind::CampaignK, 200, {key::Enter}, 35, 35},
+      {"Esc on start 0", ListKind::CampaignDefault, 0, {key::Esc}, 255, 1},
+      {"Enter after type-ahead", ListKind::Aircraft, 39, {key::Char('F'), key::Enter}, 40, 40},
   };
   for (const LeaveCase& c : cases) {
     SCOPED_TRACE(c.what);
     FillPilots(16);
-    catalogue::CurrentEntry = 7;
-    catalogue::PickedEntry = 99;
+    CurrentEntry = 7;
+    PickedEntry = 99;
     dos::ClearKeyboard();
     console.TypeEach(c.keys);
     const Layout at = LayoutOf(c.kind);
-    EXPECT_EQ(catalogue::PickList(c.kind, c.start, at.x, at.y, at.width), c.result);
-    EXPECT_EQ(catalogue::PickedEntry, c.picked);
-    EXPECT_EQ(catalogue::CurrentEntry, 7);
-    EXPECT_EQ(catalogue::EntryCount, 16);
+    EXPECT_EQ(PickList(c.kind, c.start, at.x, at.y, at.width), c.result);
+    EXPECT_EQ(PickedEntry, c.picked);
+    EXPECT_EQ(CurrentEntry, 7);
+    EXPECT_EQ(EntryCount, 16);
   }
 }
 
 }  // namespace
+}  // namespace catalogue

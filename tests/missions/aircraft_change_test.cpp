@@ -15,6 +15,7 @@
 #include "support/host_probe.h"
 #include "tests/missions/mission_fixture.h"
 
+namespace missions {
 namespace {
 
 using test::DosText;
@@ -140,10 +141,10 @@ TEST_F(AircraftChangeTest, PickerStartsOnTheRowOfTheAircraftAsShown) {
   };
   for (const auto& [shown, row] : cases) {
     SCOPED_TRACE(shown);
-    EXPECT_EQ(missions::AircraftStartRow("ABC       " + std::string(shown) + "          Text"), row);
+    EXPECT_EQ(AircraftStartRow("ABC       " + std::string(shown) + "          Text"), row);
   }
   // Only columns 10 to 18 count: a digit in column 19 would make it "BLIMP   7".
-  EXPECT_EQ(missions::AircraftStartRow("ABC       BLIMP   7X"), 7);
+  EXPECT_EQ(AircraftStartRow("ABC       BLIMP   7X"), 7);
 }
 
 TEST_F(AircraftChangeTest, StartRowOrEscWritesNothingAndTheOtherRowOfTheSameCodeRewrites) {
@@ -397,3 +398,4 @@ TEST_F(AircraftChangeTest, AWriteInPlaceIsMadeOnlyOverAWholeBackupAndAFailureSay
 }
 
 }  // namespace
+}  // namespace missions

@@ -8,6 +8,7 @@
 #include "platform/files/dos_files.h"
 #include "tests/missions/mission_fixture.h"
 
+namespace missions {
 namespace {
 
 using test::DosText;
@@ -150,3 +151,4 @@ TEST_F(DefaultBriefingTest, FailureWhileWritingTheBriefingNamesItAndKeepsTheEntr
 }
 
 }  // namespace
+}  // namespace missions

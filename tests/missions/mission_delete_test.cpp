@@ -7,6 +7,7 @@
 
 #include "tests/missions/mission_fixture.h"
 
+namespace missions {
 namespace {
 
 using test::DosText;
@@ -153,3 +154,4 @@ TEST_F(MissionDeleteTest, FileThatCannotBeErasedIsNamedAndTheListFollowsTheMissi
 }
 
 }  // namespace
+}  // namespace missions

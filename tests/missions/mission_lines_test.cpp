@@ -9,6 +9,7 @@
 
 #include "missions/mission_lines.h"
 
+namespace missions {
 namespace {
 
 struct KeywordRow {
@@ -39,47 +40,48 @@ TEST(MissionLinesTest, KeywordsAreFoundAnywhereInAnyCase) {
   };
   for (const KeywordRow& row : rows) {
     SCOPED_TRACE(row.line + " / " + std::string(row.keyword));
-    EXPECT_EQ(missions::HasKeyword(row.line, row.keyword), row.found);
+    EXPECT_EQ(HasKeyword(row.line, row.keyword), row.found);
   }
 }
 
 TEST(MissionLinesTest, TheTypeKeywordsPlace) {
-  EXPECT_EQ(missions::TypeKeywordAt("  TYPE F16.PT"), 2u);
-  EXPECT_EQ(missions::TypeKeywordAt("TYPETYPE"), 0u);
-  EXPECT_EQ(missions::TypeKeywordAt("0123456789type"), 10u);
-  EXPECT_EQ(missions::TypeKeywordAt("TYP E"), std::string::npos);
+  EXPECT_EQ(TypeKeywordAt("  TYPE F16.PT"), 2u);
+  EXPECT_EQ(TypeKeywordAt("TYPETYPE"), 0u);
+  EXPECT_EQ(TypeKeywordAt("0123456789type"), 10u);
+  EXPECT_EQ(TypeKeywordAt("TYP E"), std::string::npos);
 }
 
 struct PlayerRow {
   std::string line;
-  missions::PlayerSearchLine kind;
+  PlayerSearchLine kind;
 };
 
 // What the scan's search for the player's aircraft makes of a line, beside IsPlayerLine, which
 // the rewrites ask: a player line outranks a type keyword wherever the two stand.
 TEST(MissionLinesTest, PlayerAndTypeLines) {
   const PlayerRow rows[] = {
-      {"  CONTROLLER 128", missions::PlayerSearchLine::Player},
-      {"controller $80", missions::PlayerSearchLine::Player},
-      {"CONTROLLER 1280", missions::PlayerSearchLine::Player},
-      {"CONTROLLER 12", missions::PlayerSearchLine::Other},
-      {"CONTROLLER  128", missions::PlayerSearchLine::Other},
-      {"CONTROLLER 3", missions::PlayerSearchLine::Other},
-      {"CONTROLLER 3 CONTROLLER 128", missions::PlayerSearchLine::Player},
-      {"TYPE A10.PT CONTROLLER 128", missions::PlayerSearchLine::Player},
-      {"CONTROLLER 128 TYPE A10.PT", missions::PlayerSearchLine::Player},
-      {"  TYPE MIG29.PT", missions::PlayerSearchLine::Type},
-      {"CONTROLLER 3 type", missions::PlayerSearchLine::Type},
-      {"OBJECT 12", missions::PlayerSearchLine::Other},
-      {"", missions::PlayerSearchLine::Other},
-      {"ct", missions::PlayerSearchLine::Other},
-      {"\x03ONTROLLER 128", missions::PlayerSearchLine::Other},
+      {"  CONTROLLER 128", PlayerSearchLine::Player},
+      {"controller $80", PlayerSearchLine::Player},
+      {"CONTROLLER 1280", PlayerSearchLine::Player},
+      {"CONTROLLER 12", PlayerSearchLine::Other},
+      {"CONTROLLER  128", PlayerSearchLine::Other},
+      {"CONTROLLER 3", PlayerSearchLine::Other},
+      {"CONTROLLER 3 CONTROLLER 128", PlayerSearchLine::Player},
+      {"TYPE A10.PT CONTROLLER 128", PlayerSearchLine::Player},
+      {"CONTROLLER 128 TYPE A10.PT", PlayerSearchLine::Player},
+      {"  TYPE MIG29.PT", PlayerSearchLine::Type},
+      {"CONTROLLER 3 type", PlayerSearchLine::Type},
+      {"OBJECT 12", PlayerSearchLine::Other},
+      {"", PlayerSearchLine::Other},
+      {"ct", PlayerSearchLine::Other},
+      {"\x03ONTROLLER 128", PlayerSearchLine::Other},
   };
   for (const PlayerRow& row : rows) {
     SCOPED_TRACE(row.line);
-    EXPECT_EQ(missions::KindForPlayerSearch(row.line), row.kind);
-    EXPECT_EQ(missions::IsPlayerLine(row.line), row.kind == missions::PlayerSearchLine::Player);
+    EXPECT_EQ(KindForPlayerSearch(row.line), row.kind);
+    EXPECT_EQ(IsPlayerLine(row.line), row.kind == PlayerSearchLine::Player);
   }
 }
 
 }  // namespace
+}  // namespace missions

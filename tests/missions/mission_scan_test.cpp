@@ -1,4 +1,3 @@
-#include "catalogue/run_state.h"
 #include "missions/mission_scan.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/run_state.h"
 #include "platform/files/dos_files.h"
 #include "platform/headless.h"
 #include "session/run_state.h"
@@ -18,6 +18,7 @@
 #include "tests/support/screen_fixture.h"
 #include "ui/run_state.h"
 
+namespace missions {
 namespace {
 
 using namespace std::string_literals;
@@ -29,10 +30,11 @@ class MissionScanTest : public test::ScreenFixture {
   MissionScanTest() { dos::ClearFaults(); }
   ~MissionScanTest() override { dos::ClearFaults(); }
 
-  static int Scan() { return support::RunRoutine(missions::ScanMissions); }
+  static int Scan() { return support::RunRoutine(ScanMissions); }
   static std::vector<std::string> Entries() {
     std::vector<std::string> entries;
-    for (int i = 1; i <= catalogue::EntryCount; ++i) entries.push_back(catalogue::EntryList[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= catalogue::EntryCount; ++i)
+      entries.push_back(catalogue::EntryList[static_cast<std::size_t>(i)]);
     return entries;
   }
 
@@ -127,7 +129,8 @@ TEST_F(MissionScanTest, AtMostTwoHundredMissionsAndFilesNotListedTakeNoPlace) {
   ASSERT_EQ(Scan(), support::kReturned);
   ASSERT_EQ(catalogue::EntryCount, 200);
   for (int i = 1; i <= 200; ++i) {
-    EXPECT_EQ(catalogue::EntryList[static_cast<std::size_t>(i)], "M" + std::to_string(999 + i) + "     F-16      ") << i;
+    EXPECT_EQ(catalogue::EntryList[static_cast<std::size_t>(i)], "M" + std::to_string(999 + i) + "     F-16      ")
+        << i;
   }
   EXPECT_EQ(ui::DialogRef, nullptr);  // the wait box is gone
 }
@@ -239,3 +242,4 @@ TEST_F(MissionListTest, ListShowsTheEntriesAndComesBackOnTheLastMission) {
 }
 
 }  // namespace
+}  // namespace missions

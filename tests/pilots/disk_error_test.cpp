@@ -5,6 +5,7 @@
 #include "support/headless_run.h"
 #include "tests/support/screen_fixture.h"
 
+namespace pilots {
 namespace {
 
 class DiskErrorTest : public test::ScreenFixture {
@@ -37,7 +38,7 @@ TEST_F(DiskErrorTest, StaysOnTheScreenForLongNames) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     dos::TextMemory.fill(dos::MakeCell(' ', 0x07));
-    EXPECT_THROW(pilots::ShowDiskError(c.name), dos::HeadlessStop);
+    EXPECT_THROW(ShowDiskError(c.name), dos::HeadlessStop);
     const auto [first, last] = FrameColumns();
     EXPECT_EQ(first, c.firstColumn);
     EXPECT_LE(last + 1, 80);  // the restore area's column right of the frame is on the screen too
@@ -46,3 +47,4 @@ TEST_F(DiskErrorTest, StaysOnTheScreenForLongNames) {
 }
 
 }  // namespace
+}  // namespace pilots

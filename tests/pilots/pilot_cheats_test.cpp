@@ -8,6 +8,7 @@
 #include "support/keys.h"
 #include "tests/pilots/pilot_fixture.h"
 
+namespace pilots {
 namespace {
 
 using support::HeadlessRun;
@@ -257,3 +258,4 @@ TEST_F(PilotCheatsTest, FailedWriteChangesNothing) {
 }
 
 }  // namespace
+}  // namespace pilots

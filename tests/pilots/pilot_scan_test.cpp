@@ -1,8 +1,8 @@
-#include "catalogue/run_state.h"
 #include "pilots/pilot_scan.h"
 
 #include <gtest/gtest.h>
 
+#include "catalogue/run_state.h"
 #include "session/run_state.h"
 #include "session/settings.h"
 #include "support/headless_run.h"
@@ -10,14 +10,16 @@
 #include "tests/support/screen_fixture.h"
 #include "ui/run_state.h"
 
+namespace pilots {
 namespace {
 
 class PilotScanTest : public test::ScreenFixture {
  protected:
-  static int Scan() { return support::RunRoutine(pilots::ScanPilots); }
+  static int Scan() { return support::RunRoutine(ScanPilots); }
   std::vector<std::string> Ids() const {
     std::vector<std::string> ids;
-    for (int i = 1; i <= catalogue::EntryCount; ++i) ids.push_back(catalogue::EntryList[static_cast<std::size_t>(i)].substr(0, 3));
+    for (int i = 1; i <= catalogue::EntryCount; ++i)
+      ids.push_back(catalogue::EntryList[static_cast<std::size_t>(i)].substr(0, 3));
     return ids;
   }
   support::ScratchDir dir;
@@ -80,3 +82,4 @@ TEST_F(PilotScanTest, WaitBoxComesAndGoesAndNoPilotsLeavesCurrentOnOne) {
 }
 
 }  // namespace
+}  // namespace pilots

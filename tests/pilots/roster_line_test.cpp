@@ -6,17 +6,18 @@
 
 #include "tests/pilots/pilot_fixture.h"
 
+namespace pilots {
 namespace {
 
-pilots::PilotBlock BlockAt(const std::string& bytes, std::size_t offset) {
-  pilots::PilotBlock block{};
+PilotBlock BlockAt(const std::string& bytes, std::size_t offset) {
+  PilotBlock block{};
   std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), block.size(), block.begin());
   return block;
 }
 
 std::string LineOf(const test::Pilot& pilot) {
   const std::string bytes = test::PilotBytes(pilot);
-  return pilots::RosterLine(pilot.id, BlockAt(bytes, 0), BlockAt(bytes, 3468), BlockAt(bytes, 8072));
+  return RosterLine(pilot.id, BlockAt(bytes, 0), BlockAt(bytes, 3468), BlockAt(bytes, 8072));
 }
 
 struct RosterCase {
@@ -59,3 +60,4 @@ TEST(RosterLine, NameBytesAreTakenAsTheyAre) {
 }
 
 }  // namespace
+}  // namespace pilots

@@ -5,6 +5,7 @@
 #include "platform/files/dos_files.h"
 #include "support/scratch_dir.h"
 
+namespace session {
 namespace {
 
 class FileHelpersTest : public ::testing::Test {
@@ -17,11 +18,11 @@ TEST_F(FileHelpersTest, DeleteRemovesOnlyAWritableFile) {
   dir.Write("RO.M", "r");
   dir.MakeReadOnly("RO.M");
   dir.MakeDir("SUB.M");
-  session::DeleteFileIfExists("A.M");
-  session::DeleteFileIfExists("RO.M");
-  session::DeleteFileIfExists("SUB.M");
-  session::DeleteFileIfExists("MISSING.M");
-  session::DeleteFileIfExists("*.M");
+  DeleteFileIfExists("A.M");
+  DeleteFileIfExists("RO.M");
+  DeleteFileIfExists("SUB.M");
+  DeleteFileIfExists("MISSING.M");
+  DeleteFileIfExists("*.M");
   EXPECT_FALSE(dir.Exists("A.M"));
   EXPECT_EQ(dir.Read("RO.M"), "r");
   EXPECT_TRUE(dir.Exists("SUB.M"));
@@ -30,16 +31,16 @@ TEST_F(FileHelpersTest, DeleteRemovesOnlyAWritableFile) {
 TEST_F(FileHelpersTest, RenameLeavesBothFilesWhenTheNewNameExists) {
   dir.Write("OLD.M", "old");
   dir.Write("NEW.M", "new");
-  session::RenameFileIfExists("OLD.M", "NEW.M");
+  RenameFileIfExists("OLD.M", "NEW.M");
   EXPECT_EQ(dir.Read("OLD.M"), "old");
   EXPECT_EQ(dir.Read("NEW.M"), "new");
-  session::RenameFileIfExists("OLD.M", "FRESH.M");
+  RenameFileIfExists("OLD.M", "FRESH.M");
   EXPECT_FALSE(dir.Exists("OLD.M"));
   EXPECT_EQ(dir.Read("FRESH.M"), "old");
 }
 
 TEST_F(FileHelpersTest, MissingOldNameLeavesNoTraceForTheNextOperation) {
-  session::RenameFileIfExists("GONE.M", "X.M");
+  RenameFileIfExists("GONE.M", "X.M");
   EXPECT_FALSE(dir.Exists("X.M"));
   dos::File file;
   EXPECT_EQ(file.Create("NEXT.M"), dos::kOk);
@@ -49,3 +50,4 @@ TEST_F(FileHelpersTest, MissingOldNameLeavesNoTraceForTheNextOperation) {
 }
 
 }  // namespace
+}  // namespace session

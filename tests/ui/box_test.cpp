@@ -1,4 +1,3 @@
-#include "platform/machine.h"
 #include "ui/box.h"
 
 #include <gtest/gtest.h>
@@ -7,35 +6,37 @@
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "tests/support/screen_fixture.h"
 #include "ui/keys.h"
 #include "ui/run_state.h"
 
+namespace ui {
 namespace {
 
 using test::ScreenFixture;
 
 class BoxTest : public ScreenFixture {
  protected:
-  ui::BoxRef box;
+  BoxRef box;
 
   void OpenWithKinds(const std::vector<std::uint8_t>& kinds) {
-    ui::OpenBox(box, 10, 3, 0, "Title", ui::BoxLook::ActionMenu);
-    for (std::size_t i = 0; i < kinds.size(); ++i) ui::AddBoxLine(box, "line " + std::to_string(i + 1), kinds[i]);
+    OpenBox(box, 10, 3, 0, "Title", BoxLook::ActionMenu);
+    for (std::size_t i = 0; i < kinds.size(); ++i) AddBoxLine(box, "line " + std::to_string(i + 1), kinds[i]);
   }
   // The highlighted line after one poll with this key waiting.
   int After(std::uint8_t keyCode) {
     Press(keyCode);
-    ui::PollBox(box);
-    return ui::LastMenuLine;
+    PollBox(box);
+    return LastMenuLine;
   }
 };
 
 TEST_F(BoxTest, CentredFittedBoxTakesTheWidestLine) {
-  ui::OpenBox(box, 0, 5, 0, "", ui::BoxLook::PickList);
-  ui::AddBoxLine(box, std::string(22, 'a'), ui::kLineSelectable);
-  ui::AddBoxLine(box, std::string(44, 'b'), ui::kLineSelectable);
-  ui::PollBox(box);
+  OpenBox(box, 0, 5, 0, "", BoxLook::PickList);
+  AddBoxLine(box, std::string(22, 'a'), kLineSelectable);
+  AddBoxLine(box, std::string(44, 'b'), kLineSelectable);
+  PollBox(box);
   EXPECT_EQ(box->Width, 44);
   EXPECT_EQ(box->X, 16);
   EXPECT_EQ(dos::CellChar(CellAt(16, 5)), 0xDA);  // top-left corner of the pick-list look
@@ -45,9 +46,9 @@ TEST_F(BoxTest, CentredFittedBoxTakesTheWidestLine) {
 }
 
 TEST_F(BoxTest, MainMenuGeometryFromItsOpenValues) {
-  ui::OpenBox(box, 4, 2, 0, std::string(" \xFE  Main Menu"), ui::BoxLook::MainMenu);
-  for (int i = 0; i < 7; ++i) ui::AddBoxLine(box, std::string(27, 'x'), ui::kLineSelectable);
-  ui::PollBox(box);
+  OpenBox(box, 4, 2, 0, std::string(" \xFE  Main Menu"), BoxLook::MainMenu);
+  for (int i = 0; i < 7; ++i) AddBoxLine(box, std::string(27, 'x'), kLineSelectable);
+  PollBox(box);
   EXPECT_EQ(box->Width, 27);
   EXPECT_EQ(Text(3, 5, 18), "  \xFE  Main Menu");
   EXPECT_EQ(dos::CellChar(CellAt(34, 4)), 0xCD);      // title rule, right end
@@ -60,10 +61,10 @@ TEST_F(BoxTest, MainMenuGeometryFromItsOpenValues) {
 
 TEST_F(BoxTest, ShadowIsOneColumnLeftAndOneRowDown) {
   FillPattern();
-  ui::OpenBox(box, 10, 5, 10, "", ui::BoxLook::Message);
-  ui::AddBoxLine(box, "a", ui::kLineText);
-  ui::AddBoxLine(box, "b", ui::kLineText);
-  ui::PollBox(box);
+  OpenBox(box, 10, 5, 10, "", BoxLook::Message);
+  AddBoxLine(box, "a", kLineText);
+  AddBoxLine(box, "b", kLineText);
+  PollBox(box);
   // Frame rows 5..8, columns 10..23.
   for (int row = 6; row <= 8; ++row) EXPECT_EQ(CellAt(9, row), 0) << row;
   for (int column = 9; column <= 22; ++column) EXPECT_EQ(CellAt(column, 9), 0) << column;
@@ -73,17 +74,17 @@ TEST_F(BoxTest, ShadowIsOneColumnLeftAndOneRowDown) {
 }
 
 TEST_F(BoxTest, TitleAndLinesShowAtMostWidthPlusOneCharacters) {
-  ui::OpenBox(box, 10, 3, 5, "ABCDEFGHIJ", ui::BoxLook::ActionMenu);
-  ui::AddBoxLine(box, "0123456789", ui::kLineText);
-  ui::PollBox(box);
+  OpenBox(box, 10, 3, 5, "ABCDEFGHIJ", BoxLook::ActionMenu);
+  AddBoxLine(box, "0123456789", kLineText);
+  PollBox(box);
   EXPECT_EQ(Text(4, 11, 17), " ABCDEF");
   EXPECT_EQ(Text(6, 11, 17), " 012345");
   EXPECT_EQ(dos::CellChar(CellAt(18, 6)), 0x20);  // the action menus' right border
 }
 
 TEST_F(BoxTest, TwentyFirstLineIsDropped) {
-  ui::OpenBox(box, 10, 1, 10, "", ui::BoxLook::PickList);
-  for (int i = 1; i <= 21; ++i) ui::AddBoxLine(box, std::to_string(i), ui::kLineSelectable);
+  OpenBox(box, 10, 1, 10, "", BoxLook::PickList);
+  for (int i = 1; i <= 21; ++i) AddBoxLine(box, std::to_string(i), kLineSelectable);
   EXPECT_EQ(box->LineCount, 20);
   EXPECT_EQ(box->Lines[20], "20");
 }
@@ -100,76 +101,76 @@ TEST_F(BoxTest, HighlightSkipsLinesItCannotRestOn) {
   const std::vector<std::uint8_t> menu = {0, 0, 3, 0, 3, 0, 0};
   const SkipCase cases[] = {
       {"mixed kinds", {3, 0, 3, 0, 0}, 1, 2,
-       {{ui::kKeyDown, 4}, {ui::kKeyUp, 2}, {ui::kKeyUp, 2}, {ui::kKeyDown, 4}, {ui::kKeyHome, 4}, {ui::kKeyEnd, 5}}},
+       {{kKeyDown, 4}, {kKeyUp, 2}, {kKeyUp, 2}, {kKeyDown, 4}, {kKeyHome, 4}, {kKeyEnd, 5}}},
       {"menu moves", menu, 2, 2,
-       {{ui::kKeyDown, 4}, {ui::kKeyUp, 2}, {ui::kKeyUp, 1}, {ui::kKeyUp, 1}, {ui::kKeyEnd, 7}, {ui::kKeyDown, 7}, {ui::kKeyHome, 1}}},
+       {{kKeyDown, 4}, {kKeyUp, 2}, {kKeyUp, 1}, {kKeyUp, 1}, {kKeyEnd, 7}, {kKeyDown, 7}, {kKeyHome, 1}}},
       {"menu from 3", menu, 3, 4, {}},
       {"menu from 5", menu, 5, 6, {}},
-      {"menu from 0", menu, 0, 0, {{ui::kKeyDown, 1}}},
-      {"menu from 8", menu, 8, 0, {{ui::kKeyEnd, 7}}},
-      {"beyond the lines", {0, 0, 0}, 5, 0, {{ui::kKeyHome, 1}}},
-      {"fixed text only", {1, 3, 1}, 1, 0, {{ui::kKeyDown, 0}, {ui::kKeyHome, 0}, {ui::kKeyEnd, 0}}},
-      {"last line fixed", {0, 0, 3}, 2, 2, {{ui::kKeyDown, 2}, {ui::kKeyEnd, 2}}},
-      {"keys of no meaning", {0, 0}, 1, 1, {{ui::kKeyLeft, 1}, {ui::kKeyPgDn, 1}, {'a', 1}}},
+      {"menu from 0", menu, 0, 0, {{kKeyDown, 1}}},
+      {"menu from 8", menu, 8, 0, {{kKeyEnd, 7}}},
+      {"beyond the lines", {0, 0, 0}, 5, 0, {{kKeyHome, 1}}},
+      {"fixed text only", {1, 3, 1}, 1, 0, {{kKeyDown, 0}, {kKeyHome, 0}, {kKeyEnd, 0}}},
+      {"last line fixed", {0, 0, 3}, 2, 2, {{kKeyDown, 2}, {kKeyEnd, 2}}},
+      {"keys of no meaning", {0, 0}, 1, 1, {{kKeyLeft, 1}, {kKeyPgDn, 1}, {'a', 1}}},
   };
   for (const SkipCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ui::NextBoxLine = c.nextBoxLine;
+    NextBoxLine = c.nextBoxLine;
     OpenWithKinds(c.kinds);
-    ui::PollBox(box);
-    EXPECT_EQ(ui::LastMenuLine, c.first);
-    EXPECT_EQ(ui::NextBoxLine, 1);
+    PollBox(box);
+    EXPECT_EQ(LastMenuLine, c.first);
+    EXPECT_EQ(NextBoxLine, 1);
     for (const auto& [keyCode, line] : c.moves) EXPECT_EQ(After(keyCode), line) << "key " << int{keyCode};
-    ui::CloseBox(box, false);
+    CloseBox(box, false);
   }
 }
 
 TEST_F(BoxTest, PollResults) {
   OpenWithKinds({0, 0, 0});
-  EXPECT_EQ(ui::PollBox(box), ui::kPollNothing);
-  EXPECT_EQ(ui::LastKey, 0);
-  Press(ui::kKeyDown);
-  Press(ui::kKeyDown);
-  ui::PollBox(box);
-  ui::PollBox(box);
-  Press(ui::kKeyEnter);
-  EXPECT_EQ(ui::PollBox(box), 3);
-  EXPECT_EQ(ui::LastMenuLine, 3);
-  EXPECT_EQ(ui::LastKey, 13);
-  Press(ui::kKeySpace);
-  EXPECT_EQ(ui::PollBox(box), 3);
-  Press(ui::kKeyRight);
-  EXPECT_EQ(ui::PollBox(box), 3);
-  Press(ui::kKeyEsc);
-  EXPECT_EQ(ui::PollBox(box), ui::kPollEsc);
+  EXPECT_EQ(PollBox(box), kPollNothing);
+  EXPECT_EQ(LastKey, 0);
+  Press(kKeyDown);
+  Press(kKeyDown);
+  PollBox(box);
+  PollBox(box);
+  Press(kKeyEnter);
+  EXPECT_EQ(PollBox(box), 3);
+  EXPECT_EQ(LastMenuLine, 3);
+  EXPECT_EQ(LastKey, 13);
+  Press(kKeySpace);
+  EXPECT_EQ(PollBox(box), 3);
+  Press(kKeyRight);
+  EXPECT_EQ(PollBox(box), 3);
+  Press(kKeyEsc);
+  EXPECT_EQ(PollBox(box), kPollEsc);
 }
 
 TEST_F(BoxTest, BoxWithoutSelectableLinesReports254) {
   OpenWithKinds({1, 3});
-  Press(ui::kKeyEnter);
-  EXPECT_EQ(ui::PollBox(box), ui::kPollNoLine);
+  Press(kKeyEnter);
+  EXPECT_EQ(PollBox(box), kPollNoLine);
   Press('x');
-  EXPECT_EQ(ui::PollBox(box), ui::kPollNothing);
-  Press(ui::kKeyEsc);
-  EXPECT_EQ(ui::PollBox(box), ui::kPollEsc);
+  EXPECT_EQ(PollBox(box), kPollNothing);
+  Press(kKeyEsc);
+  EXPECT_EQ(PollBox(box), kPollEsc);
 }
 
 TEST_F(BoxTest, CharacterTypedAbove127ActsAsExtendedKey) {
   OpenWithKinds({0, 0});
-  EXPECT_EQ(After(ui::kKeyDown), 2);
+  EXPECT_EQ(After(kKeyDown), 2);
   dos::PushKey(200, 0);  // character 200, typed as an ordinary key, reads as the Up arrow
-  ui::PollBox(box);
-  EXPECT_EQ(ui::LastKey, ui::kKeyUp);
-  EXPECT_EQ(ui::LastMenuLine, 1);
+  PollBox(box);
+  EXPECT_EQ(LastKey, kKeyUp);
+  EXPECT_EQ(LastMenuLine, 1);
 }
 
 class DissolveTest : public BoxTest {
  protected:
   // Area cells of a box of `lines` lines of width `width` with no title.
   void DrawPlainBox(int width, int lines) {
-    ui::OpenBox(box, 5, 2, width, "", ui::BoxLook::PickList);
-    for (int i = 0; i < lines; ++i) ui::AddBoxLine(box, "x", ui::kLineSelectable);
-    ui::PollBox(box);
+    OpenBox(box, 5, 2, width, "", BoxLook::PickList);
+    for (int i = 0; i < lines; ++i) AddBoxLine(box, "x", kLineSelectable);
+    PollBox(box);
   }
 };
 
@@ -181,7 +182,7 @@ TEST_F(DissolveTest, RestoresEveryCellAndOnlyTheArea) {
   DrawPlainBox(20, 5);  // frame columns 5..28, area columns 4..29, rows 2..9
   dos::TextMemory[static_cast<std::size_t>(dos::CellIndex(29, 3))] = 0x1234;  // right of the frame
   dos::TextMemory[static_cast<std::size_t>(dos::CellIndex(30, 3))] = 0x1234;  // outside the area
-  ui::CloseBox(box, true);
+  CloseBox(box, true);
   EXPECT_EQ(box, nullptr);
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
@@ -206,13 +207,13 @@ TEST_F(DissolveTest, PacedCloseWaitsSeventyTo139Milliseconds) {
   for (const PaceCase& c : cases) {
     console.pauses.clear();
     DrawPlainBox(c.width, c.lines);
-    ui::CloseBox(box, true);
+    CloseBox(box, true);
     EXPECT_EQ(console.pauses.size(), static_cast<std::size_t>(c.pauses)) << c.width << "x" << c.lines;
     EXPECT_EQ(std::accumulate(console.pauses.begin(), console.pauses.end(), 0), c.pauses);
   }
   console.pauses.clear();
   DrawPlainBox(20, 5);
-  ui::CloseBox(box, false);
+  CloseBox(box, false);
   EXPECT_TRUE(console.pauses.empty());
 }
 
@@ -220,13 +221,14 @@ TEST_F(DissolveTest, HiddenBoxRedrawsWithoutANewCopy) {
   FillPattern();
   const dos::CellPage before = dos::TextMemory;
   DrawPlainBox(20, 5);
-  ui::HideBox(box);
+  HideBox(box);
   EXPECT_EQ(dos::TextMemory, before);
   dos::TextMemory[static_cast<std::size_t>(dos::CellIndex(20, 4))] = 0x4141;  // drawn over while hidden
-  ui::PollBox(box);
+  PollBox(box);
   EXPECT_EQ(dos::CellChar(CellAt(5, 2)), 0xDA);
-  ui::CloseBox(box, false);
+  CloseBox(box, false);
   EXPECT_EQ(dos::TextMemory, before);
 }
 
 }  // namespace
+}  // namespace ui

@@ -1,4 +1,3 @@
-#include "platform/machine.h"
 #include "ui/dialogs.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include <string>
 
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "support/keys.h"
 #include "tests/support/screen_fixture.h"
 #include "ui/box.h"
@@ -14,6 +14,7 @@
 #include "ui/run_state.h"
 #include "ui/text.h"
 
+namespace ui {
 namespace {
 
 namespace key = support::key;
@@ -24,7 +25,7 @@ TEST_F(DialogTest, MessageBoxIsCentredAndOnlyClosingKeysEndIt) {
   test::ScreenFixture::FillPattern();
   const dos::CellPage before = dos::TextMemory;
   console.TypeEach({key::Char('a'), key::Up, key::Left});
-  EXPECT_THROW(ui::MessageBox("No pilots found"), dos::HeadlessStop);
+  EXPECT_THROW(MessageBox("No pilots found"), dos::HeadlessStop);
   // Width 19 at column 29: frame columns 29..51 on rows 10..12, shadow on row 13.
   EXPECT_EQ(console.ShownRow(11).substr(28, 23), "    No pilots found    ");
   EXPECT_EQ(console.ShownAttr(29, 10), 0xA2);
@@ -33,21 +34,21 @@ TEST_F(DialogTest, MessageBoxIsCentredAndOnlyClosingKeysEndIt) {
   EXPECT_EQ(console.shown[static_cast<std::size_t>(dos::CellIndex(50, 13))], 0);
   EXPECT_NE(console.shown[static_cast<std::size_t>(dos::CellIndex(29, 14))], 0);
 
-  ui::DialogRef.reset();
+  DialogRef.reset();
   dos::TextMemory = before;
   console.TypeEach({key::Char('a'), key::Enter});
-  ui::MessageBox("No pilots found");
-  EXPECT_EQ(ui::LastKey, ui::kKeyEnter);
+  MessageBox("No pilots found");
+  EXPECT_EQ(LastKey, kKeyEnter);
   EXPECT_EQ(dos::TextMemory, before);
   EXPECT_GE(console.pauses.size(), 70u);
 }
 
 TEST_F(DialogTest, MessageBoxVanishesAtOnceWhileUnwinding) {
-  ui::LeaveMenus = true;
+  LeaveMenus = true;
   console.TypeEach({key::Esc});
-  ui::MessageBox("Gone");
+  MessageBox("Gone");
   EXPECT_TRUE(console.pauses.empty());
-  ui::LeaveMenus = false;
+  LeaveMenus = false;
 }
 
 TEST_F(DialogTest, ConfirmBoxTakesOnlyTheLetterY) {
@@ -58,21 +59,21 @@ TEST_F(DialogTest, ConfirmBoxTakesOnlyTheLetterY) {
   for (const auto& [k, answer] : cases) {
     console.pauses.clear();
     console.Type({k});
-    EXPECT_EQ(ui::ConfirmBox("Maverick", "Delete this pilot ?"), answer) << int{k.character} << "/" << int{k.scan};
+    EXPECT_EQ(ConfirmBox("Maverick", "Delete this pilot ?"), answer) << int{k.character} << "/" << int{k.scan};
     EXPECT_FALSE(console.pauses.empty());  // always dissolves
   }
 }
 
 TEST_F(DialogTest, ConfirmBoxLayoutAndFirstKeyDecides) {
   console.Type({key::Char('n'), key::Char('y')});  // both waiting: the poll takes the n
-  ui::LeaveMenus = true;
-  EXPECT_FALSE(ui::ConfirmBox("Maverick", "Delete this pilot ?"));
+  LeaveMenus = true;
+  EXPECT_FALSE(ConfirmBox("Maverick", "Delete this pilot ?"));
   EXPECT_FALSE(console.pauses.empty());
-  ui::LeaveMenus = false;
+  LeaveMenus = false;
 }
 
 TEST_F(DialogTest, ConfirmBoxGeometry) {
-  EXPECT_THROW(ui::ConfirmBox("Maverick", "Delete this pilot ?"), dos::HeadlessStop);
+  EXPECT_THROW(ConfirmBox("Maverick", "Delete this pilot ?"), dos::HeadlessStop);
   // Width 44 at column 16: rows 12..19, the prompt on row 17.
   EXPECT_EQ(console.ShownRow(17).substr(15, 48),
             "\xBA  Press Y to confirm, any other key cancels   \xBA");
@@ -104,19 +105,19 @@ void ExpectReports(dos::HeadlessConsole& console, std::span<const ReportCase> ca
 
 TEST_F(DialogTest, SuccessStandsHalfItsLengthLeftOfColumn36) {
   const ReportCase cases[] = {
-      {[] { ui::ShowSuccess("pilot file modified"); }, "  pilot file modified  ", 27, 0xA2},
-      {[] { ui::ShowSuccess("Your pilot is back alive"); }, "  Your pilot is back alive  ", 24, 0xA2},
-      {[] { ui::ShowSuccess("Mission file modified"); }, "  Mission file modified  ", 26, 0xA2},
+      {[] { ShowSuccess("pilot file modified"); }, "  pilot file modified  ", 27, 0xA2},
+      {[] { ShowSuccess("Your pilot is back alive"); }, "  Your pilot is back alive  ", 24, 0xA2},
+      {[] { ShowSuccess("Mission file modified"); }, "  Mission file modified  ", 26, 0xA2},
   };
   ExpectReports(console, cases);
 }
 
 TEST_F(DialogTest, FileErrorKeepsItsTailWhenTheNameIsCut) {
   const ReportCase cases[] = {
-      {[] { ui::ShowFileError(" Error processing ", "ABC.MT", "  "); }, "  Error processing ABC.MT   ", 32, 0x4F},
+      {[] { ShowFileError(" Error processing ", "ABC.MT", "  "); }, "  Error processing ABC.MT   ", 32, 0x4F},
       // 18 + 60 + 2 characters are more than 74: the box moves to column 2 and the name keeps
       // its last 51 characters behind the cut mark.
-      {[] { ui::ShowFileError(" Error processing ", std::string(59, 'D') + "Z", "  "); },
+      {[] { ShowFileError(" Error processing ", std::string(59, 'D') + "Z", "  "); },
        "  Error processing ..." + std::string(50, 'D') + "Z   ", 2, 0x4F},
   };
   ExpectReports(console, cases);
@@ -124,15 +125,16 @@ TEST_F(DialogTest, FileErrorKeepsItsTailWhenTheNameIsCut) {
 
 TEST_F(DialogTest, WaitBoxTakesAWaitingKeyAndClosesWithoutPauses) {
   dos::PushKey('x', 0);
-  ui::ShowPleaseWait();
+  ShowPleaseWait();
   EXPECT_FALSE(dos::KeyPressed());
-  EXPECT_EQ(Text(14, 28, 56), " " + ui::FitText("       Please wait ...", 27) + " ");
+  EXPECT_EQ(Text(14, 28, 56), " " + FitText("       Please wait ...", 27) + " ");
   EXPECT_EQ(dos::CellAttr(CellAt(35, 14)), 0x3F);
   EXPECT_EQ(dos::CellChar(CellAt(30, 12)), 0xDC);
   EXPECT_EQ(CellAt(27, 15), 0);
-  ui::ClosePleaseWait();
+  ClosePleaseWait();
   EXPECT_TRUE(console.pauses.empty());
-  EXPECT_EQ(ui::DialogRef, nullptr);
+  EXPECT_EQ(DialogRef, nullptr);
 }
 
 }  // namespace
+}  // namespace ui
