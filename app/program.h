@@ -3,7 +3,8 @@
 
 namespace app {
 
-// Every global of the program to its value at load time, as a fresh process has them.
+// Each layer's run state to its value at load time, as a fresh process has it, by the layer's own
+// reset.
 void InitializeProgram();
 // Never returns: ends with exit code 0, 200 for a hand-off, or an error number.
 [[noreturn]] void RunProgram();
