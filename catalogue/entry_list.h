@@ -1,9 +1,8 @@
-// The one list of scanned entries both editors share: roster lines or mission lines, shown by
-// the picker, patched column by column after a change.
+// The steps on the one list of scanned entries both editors share (catalogue/run_state.h): roster
+// lines or mission lines, shown by the picker, patched column by column after a change.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <cstddef>
 #include <string>
 
 namespace catalogue {

@@ -2,8 +2,6 @@
 // as a bright background instead of blinking.
 #pragma once
 
-#include "platform/bios.h"
-
 namespace ui {
 
 void HideCursor();
