@@ -5,6 +5,7 @@
 
 #include <cwctype>
 #include <string>
+#include <type_traits>
 
 #include "platform/files/code_page.h"
 #include "platform/files/user_text.h"
@@ -38,6 +39,8 @@ void PutUserText(UserStream stream, std::string_view text) {
     WriteFile(handle, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
   }
 }
+
+static_assert(std::is_same_v<DWORD, unsigned long>, "ErrorText's declaration spells DWORD");
 
 std::string ErrorText(DWORD error) {
   wchar_t* text = nullptr;
