@@ -1,14 +1,12 @@
 // Console output as the DOS console gave it: text written at the cursor into the text page in
-// the current attribute, the cursor moving on and the screen scrolling at the bottom.
+// the current attribute (ConsoleAttr, in platform/machine.h), the cursor moving on and the screen
+// scrolling at the bottom. Until the console is claimed, output goes to the host as plain text;
+// from then on into the text page.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 namespace dos {
-
-// Output is written in ConsoleAttr (platform/machine.h). Until the console is claimed, it goes to
-// the host as plain text; from then on into the text page.
 
 void GotoXY(int column, int row);
 int WhereX();
