@@ -12,7 +12,7 @@
 
 #include "bench/dir_churn.h"
 #include "bench/median.h"
-#include "platform/headless.h"
+#include "platform/dos/headless.h"
 #include "support/headless_run.h"
 #include "support/scratch_dir.h"
 

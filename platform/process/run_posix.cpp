@@ -41,6 +41,8 @@ RunResult Run(const std::vector<std::string>& argv) {
   return WaitFor(pid);
 }
 
+RunResult RunCommandLine(const std::string& command) { return Run({"sh", "-c", command}); }
+
 void OutliveInterrupts() {
   for (const int signal : {SIGINT, SIGQUIT}) {
     struct sigaction previous {};
