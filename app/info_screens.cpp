@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/console.h"
-#include "platform/machine.h"
+#include "platform/dos/console.h"
+#include "platform/dos/machine.h"
 #include "ui/box.h"
 #include "ui/run_state.h"
 #include "ui/text.h"

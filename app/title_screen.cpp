@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/console.h"
-#include "platform/machine.h"
-#include "platform/screen.h"
+#include "platform/dos/console.h"
+#include "platform/dos/machine.h"
+#include "platform/dos/screen.h"
 #include "ui/screen_switches.h"
 #include "ui/text.h"
 #include "ui/vocabulary.h"

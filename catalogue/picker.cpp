@@ -4,9 +4,10 @@
 
 #include "catalogue/run_state.h"
 #include "catalogue/tables.h"
-#include "platform/console.h"
-#include "platform/machine.h"
-#include "platform/runtime.h"
+#include "platform/dos/console.h"
+#include "platform/dos/frame_pacing.h"
+#include "platform/dos/machine.h"
+#include "platform/dos/runtime.h"
 #include "ui/box.h"
 #include "ui/dialogs.h"
 #include "ui/keys.h"

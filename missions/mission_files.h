@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/checked_file.h"
+#include "platform/dos/checked_file.h"
 #include "platform/files/host_fs.h"
 
 namespace missions {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/files/companion_protocol.h"
+#include "platform/protocol/companion_protocol.h"
 #include "session/settings.h"
 
 namespace session {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/dos/screen.h"
 
 namespace ui {
 

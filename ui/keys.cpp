@@ -1,6 +1,6 @@
 #include "ui/keys.h"
 
-#include "platform/keyboard.h"
+#include "platform/dos/keyboard.h"
 
 namespace ui {
 

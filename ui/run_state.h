@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/bios.h"
+#include "platform/dos/bios.h"
 #include "ui/box.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 #include "ui/screen_switches.h"
 
-#include "platform/bios.h"
+#include "platform/dos/bios.h"
 #include "ui/run_state.h"
 
 namespace ui {

@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/files/companion_protocol.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/screen.h"
+#include "platform/dos/keyboard.h"
+#include "platform/dos/machine.h"
+#include "platform/dos/screen.h"
+#include "platform/protocol/companion_protocol.h"
 #include "platform/terminal/tty.h"
 
 namespace dos {

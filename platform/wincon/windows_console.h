@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/backend.h"
+#include "platform/dos/backend.h"
 
 namespace dos {
 

@@ -12,8 +12,8 @@
 #include "catalogue/entry_list.h"
 #include "catalogue/run_state.h"
 #include "catalogue/tables.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
+#include "platform/dos/keyboard.h"
+#include "platform/dos/machine.h"
 #include "support/keys.h"
 #include "tests/support/screen_fixture.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "catalogue/run_state.h"
+#include "platform/dos/headless.h"
 #include "platform/files/dos_files.h"
-#include "platform/headless.h"
 #include "session/run_state.h"
 #include "session/settings.h"
 #include "support/headless_run.h"

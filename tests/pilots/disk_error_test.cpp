@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "pilots/patch_file.h"
-#include "platform/machine.h"
+#include "platform/dos/machine.h"
 #include "support/headless_run.h"
 #include "tests/support/screen_fixture.h"
 

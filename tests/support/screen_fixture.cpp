@@ -1,7 +1,7 @@
 #include "tests/support/screen_fixture.h"
 
-#include "platform/keyboard.h"
-#include "platform/machine.h"
+#include "platform/dos/keyboard.h"
+#include "platform/dos/machine.h"
 #include "support/headless_run.h"
 
 namespace test {

@@ -5,8 +5,8 @@
 #include <numeric>
 #include <vector>
 
-#include "platform/keyboard.h"
-#include "platform/machine.h"
+#include "platform/dos/keyboard.h"
+#include "platform/dos/machine.h"
 #include "tests/support/screen_fixture.h"
 #include "ui/keys.h"
 #include "ui/run_state.h"

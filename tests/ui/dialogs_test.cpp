@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "platform/keyboard.h"
-#include "platform/machine.h"
+#include "platform/dos/keyboard.h"
+#include "platform/dos/machine.h"
 #include "support/keys.h"
 #include "tests/support/screen_fixture.h"
 #include "ui/box.h"

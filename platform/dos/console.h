@@ -1,7 +1,7 @@
 // Console output as the DOS console gave it: text written at the cursor into the text page in
-// the current attribute (ConsoleAttr, in platform/machine.h), the cursor moving on and the screen
-// scrolling at the bottom. Until the console is claimed, output goes to the host as plain text;
-// from then on into the text page.
+// the current attribute (ConsoleAttr, in platform/dos/machine.h), the cursor moving on and the
+// screen scrolling at the bottom. Until the console is claimed, output goes to the host as plain
+// text; from then on into the text page.
 #pragma once
 
 #include <string_view>

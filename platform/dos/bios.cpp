@@ -1,7 +1,7 @@
-#include "platform/bios.h"
+#include "platform/dos/bios.h"
 
-#include "platform/machine.h"
-#include "platform/screen.h"
+#include "platform/dos/machine.h"
+#include "platform/dos/screen.h"
 
 namespace dos {
 

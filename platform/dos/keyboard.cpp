@@ -1,7 +1,8 @@
-#include "platform/keyboard.h"
+#include "platform/dos/keyboard.h"
 
-#include "platform/machine.h"
-#include "platform/runtime.h"
+#include "platform/dos/backend.h"
+#include "platform/dos/frame_pacing.h"
+#include "platform/dos/machine.h"
 
 namespace dos {
 namespace {

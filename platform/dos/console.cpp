@@ -1,10 +1,10 @@
-#include "platform/console.h"
+#include "platform/dos/console.h"
 
 #include <algorithm>
 
-#include "platform/machine.h"
-#include "platform/runtime.h"
-#include "platform/screen.h"
+#include "platform/dos/backend.h"
+#include "platform/dos/machine.h"
+#include "platform/dos/screen.h"
 
 namespace dos {
 namespace {

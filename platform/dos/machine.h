@@ -1,7 +1,8 @@
-// Everything of the PC that a run changes, in one record: the text page and the video state, the
-// console's attribute, the keys typed ahead, the command line, the generator, and what the frame
-// pacing last saw. StartRuntime gives a run a fresh one with one assignment, so a field added here
-// starts every run at its power-on value without anyone listing it.
+// Everything of the PC that a run changes, in one record: the backend and whether it gave the
+// screen, the text page and the video state, the console's attribute, the keys typed ahead, the
+// command line, the generator, and what the frame pacing last saw. StartRuntime gives a run a
+// fresh one with one assignment, so a field added here starts every run at its power-on value
+// without anyone listing it.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/screen.h"
+#include "platform/dos/backend.h"
+#include "platform/dos/screen.h"
 
 namespace dos {
 

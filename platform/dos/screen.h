@@ -1,6 +1,6 @@
 // The PC's colour text page and the video state the BIOS switches leave behind. Both backends
-// read these when they present a frame (platform/machine.h keeps them); nothing else in the program
-// keeps screen state.
+// read these when they present a frame (platform/dos/machine.h keeps them); nothing else in the
+// program keeps screen state.
 #pragma once
 
 #include <array>

@@ -1,23 +1,22 @@
-#include "platform/runtime.h"
+#include "platform/dos/runtime.h"
 
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/dos/frame_pacing.h"
 #include "platform/files/dir_listing.h"
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/line_wrap.h"
 #include "platform/files/user_text.h"
 #include "platform/files/working_dir.h"
-#include "platform/machine.h"
+#include "platform/dos/machine.h"
 
 namespace dos {
 namespace {
 
-ConsoleBackend*& Backend = Machine.Backend;
 std::vector<std::string>& Params = Machine.Params;
 std::uint32_t& RandSeed = Machine.RandSeed;
-bool& Claimed = Machine.Claimed;
 
 // DOS splits its command tail at every character 0 to 32 and knows no quoting, so a host
 // argument with a space in it is two parameters, as it would have been there.
@@ -56,15 +55,11 @@ std::string Report(std::string_view line) { return line.empty() ? std::string() 
 
 void StartRuntime(ConsoleBackend& backend, const std::vector<std::string>& arguments) {
   Machine = MachineState{};
-  Backend = &backend;
+  UseBackend(backend);
   Params = SplitParameters(arguments);
   // A run in the same process (a test) starts with no listing kept, as a new process does.
   ForgetListings();
 }
-
-ConsoleBackend& CurrentBackend() { return *Backend; }
-
-bool ConsoleIsClaimed() { return Claimed; }
 
 int ParamCount() { return static_cast<int>(Params.size()); }
 
@@ -74,19 +69,16 @@ std::string ParamStr(int i) {
 }
 
 void ClaimConsole() {
-  const ClaimResult claim = Backend->Claim();
-  if (claim == ClaimResult::kClaimed) {
-    Claimed = true;
-    return;
-  }
-  Backend->Exit(1, Report(claim == ClaimResult::kNotATerminal
+  const ClaimResult claim = ClaimScreen();
+  if (claim == ClaimResult::kClaimed) return;
+  CurrentBackend().Exit(1, Report(claim == ClaimResult::kNotATerminal
                               ? "vazizir: standard input and output must be a terminal"
                               : "vazizir: this terminal cannot position the cursor (TERM is unset or dumb)"));
 }
 
 void Halt(int code, std::string_view errorLine) {
   ShowFrame();
-  Backend->Exit(code, Report(errorLine));
+  CurrentBackend().Exit(code, Report(errorLine));
   std::abort();  // Exit never returns; the compiler cannot see that through the virtual call
 }
 
@@ -97,7 +89,7 @@ void FatalIoError(int error, const std::string& fileName) {
 
 void Delay(int ms) {
   ShowFrame();
-  if (ms > 0) Backend->Sleep(ms);
+  if (ms > 0) CurrentBackend().Sleep(ms);
 }
 
 int Random(int n) {

@@ -1,7 +1,7 @@
-#include "platform/headless.h"
+#include "platform/dos/headless.h"
 
-#include "platform/keyboard.h"
-#include "platform/machine.h"
+#include "platform/dos/keyboard.h"
+#include "platform/dos/machine.h"
 
 namespace dos {
 namespace {
