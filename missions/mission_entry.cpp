@@ -13,6 +13,6 @@ bool HasPlayerAircraft(const std::string& entry) {
   return Column(entry, kEntryAircraftColumn) != '?';
 }
 
-void ShowProcessingError(const std::string& fileName, int error) {
+void ShowProcessingError(const std::string& fileName, dos::DosError error) {
   ShowFileError(" Error processing ", fileName, "  ", HeldFileLine(error));
 }

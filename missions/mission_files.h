@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/checked_file.h"
-#include "platform/files/host_fs.h"
+#include "platform/files/host_types.h"
 
 // The file of the game directory (a mission or a briefing file, by its name) backed up before its
 // first change in this run, what tells the backups' record of the change. When the backup cannot

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "platform/headless.h"
 #include "support/dos_text.h"

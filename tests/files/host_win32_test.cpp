@@ -41,7 +41,7 @@ class HostWin32Test : public files_test::ScratchDirTest {
   std::vector<std::string> FindAll(const std::string& pattern) const {
     std::vector<std::string> names;
     dos::SearchRec rec;
-    for (int error = dos::FindFirst(pattern, dos::kArchive, rec); error == dos::kOk; error = dos::FindNext(rec)) {
+    for (dos::DosError error = dos::FindFirst(pattern, dos::kArchive, rec); error == dos::kOk; error = dos::FindNext(rec)) {
       names.push_back(rec.name);
     }
     return names;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/files/dir_listing.h"
+#include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/host_fs.h"
 #include "support/host_probe.h"
@@ -29,7 +30,7 @@ using Names = std::vector<std::string>;
 Names Search(const std::string& pattern) {
   Names names;
   dos::SearchRec rec;
-  for (int error = dos::FindFirst(pattern, dos::kArchive, rec); error == dos::kOk; error = dos::FindNext(rec)) {
+  for (dos::DosError error = dos::FindFirst(pattern, dos::kArchive, rec); error == dos::kOk; error = dos::FindNext(rec)) {
     names.push_back(rec.name);
   }
   return names;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalogue/entry_list.h"
+#include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "platform/headless.h"
 #include "session/settings.h"
@@ -25,8 +26,8 @@ namespace key = support::key;
 
 class MissionScanTest : public test::ScreenFixture {
  protected:
-  MissionScanTest() { dos::ClearFaults(); }
-  ~MissionScanTest() override { dos::ClearFaults(); }
+  MissionScanTest() { dos::ResetFiles(); }
+  ~MissionScanTest() override { dos::ResetFiles(); }
 
   static int Scan() { return support::RunRoutine(ScanMissions); }
   static std::vector<std::string> Entries() {
@@ -202,7 +203,7 @@ TEST_F(MissionScanTest, MissionFileThatCannotBeReadStopsTheProgram) {
       ASSERT_EQ(Scan(), support::kReturned);
       EXPECT_EQ(Entries(), std::vector<std::string>{c.entry});
     } else {
-      EXPECT_EQ(Scan(), c.fault.error);
+      EXPECT_EQ(Scan(), dos::DosNumber(c.fault.error));
       EXPECT_EQ(console.standardError, c.report);
     }
   }
