@@ -19,7 +19,7 @@ namespace {
 
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
-int TakeOverAttributes(const std::string& newPath, const std::string& targetPath, std::string_view name) {
+DosError TakeOverAttributes(const std::string& newPath, const std::string& targetPath, std::string_view name) {
   if (const DosError noted = NoteHostCall(HostCall::Attributes, targetPath); noted != kOk) return noted;
   const DWORD old = GetFileAttributesW(HostWidePath(targetPath).c_str());
   if (old == INVALID_FILE_ATTRIBUTES) return kOk;  // no old file: nothing to keep
@@ -31,7 +31,7 @@ int TakeOverAttributes(const std::string& newPath, const std::string& targetPath
 
 // The new file, opened where it stands and never through a link put in its place, made sure to
 // be the one the caller wrote, and on the disk.
-int SyncNewFile(const std::string& newPath, const ReplaceGuard& guard, std::string_view name) {
+DosError SyncNewFile(const std::string& newPath, const ReplaceGuard& guard, std::string_view name) {
   if (const DosError error = TakeFault(FileOp::Sync, name); error != kOk) return error;
   HostFile file = kNoHostFile;
   HostEntry opened;
@@ -44,7 +44,7 @@ int SyncNewFile(const std::string& newPath, const ReplaceGuard& guard, std::stri
 }
 
 // The target as the caller read it is still the one there, unchanged.
-int CheckStillRead(const std::string& targetPath, const ReplaceGuard& guard) {
+DosError CheckStillRead(const std::string& targetPath, const ReplaceGuard& guard) {
   if (!guard.read) return kOk;
   FileStamp now;
   if (const DosError error = StampHostFile(targetPath, now); error != kOk) return error == kFileNotFound ? kSharingViolation : error;

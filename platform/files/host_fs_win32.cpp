@@ -25,7 +25,7 @@ constexpr std::size_t kLargestCall = 1u << 30;
 HANDLE Handle(HostFile file) { return reinterpret_cast<HANDLE>(file); }
 
 // Windows' numbers below 90 are those of DOS, and the ones the program knows keep their meaning.
-int WinFailure(DWORD error) {
+DosError WinFailure(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
       return kFileNotFound;
@@ -65,7 +65,7 @@ int WinFailure(DWORD error) {
   }
 }
 
-int LastFailure() { return WinFailure(GetLastError()); }
+DosError LastFailure() { return WinFailure(GetLastError()); }
 
 // FILETIME counts 100 ns from 1601; the stamps count nanoseconds from 1970.
 constexpr std::int64_t kFileTimeTo1970 = 116'444'736'000'000'000;
@@ -96,7 +96,7 @@ FileStamp StampOf(const BY_HANDLE_FILE_INFORMATION& info) {
 
 // Windows answers for the entry itself, a link or a junction included: it follows none to say
 // what a name is.
-int EntryOf(const std::string& path, HostEntry& entry) {
+DosError EntryOf(const std::string& path, HostEntry& entry) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   if (!GetFileAttributesExW(HostWidePath(path).c_str(), GetFileExInfoStandard, &data)) {
     const DWORD error = GetLastError();

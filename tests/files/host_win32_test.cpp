@@ -157,7 +157,7 @@ TEST_F(HostWin32Test, TheUsersTextReachesAPipeAsUtf8) {
 TEST_F(HostWin32Test, AFileHeldWithoutSharingIsASharingViolation) {
   struct Use {
     const char* what;
-    std::function<int()> call;
+    std::function<dos::DosError()> call;
   };
   const Use uses[] = {
       {"OpenExisting", [] { dos::File file; return file.OpenExisting("HELD.DAT"); }},
