@@ -18,11 +18,11 @@ inline constexpr std::string_view kFolderName = "VZBACKUP";
 inline constexpr int kRunsKept = 20;
 
 // The host path of the game directory's backup folder, found in any letter case (in the
-// spelling given while there is none yet); 3 when the game directory is not there.
+// spelling given while there is none yet); kPathNotFound when the game directory is not there.
 dos::DosError FolderPath(const std::string& gameDir, std::string& path);
 
-// Whether the folder can be entered: kOk when it is a folder of its own, 2 when nothing is
-// there, 5 for a link, a junction or anything else.
+// Whether the folder can be entered: kOk when it is a folder of its own, kFileNotFound when
+// nothing is there, kAccessDenied for a link, a junction or anything else.
 [[nodiscard]] dos::DosError CheckFolder(const std::string& path);
 
 // A run's name: YYYYMMDD-HHMMSS, and -02, -03 ... for a second run begun in the same second.

@@ -10,7 +10,7 @@
 namespace backups {
 
 // from must be a regular file; the copy goes into runPath as name, which must not be there yet.
-// sum is what was copied. A DOS error number; nothing of the copy is left after a failure.
+// sum is what was copied. The first failure; nothing of the copy is left after a failure.
 [[nodiscard]] dos::DosError CopyIntoRun(const std::string& from, const std::string& runPath, const std::string& name,
                               dos::CopySum& sum);
 

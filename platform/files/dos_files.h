@@ -31,27 +31,28 @@ class File {
   File& operator=(const File&) = delete;
 
   // An existing file for reading and writing, the mode of every file read as records or bytes:
-  // 2 missing, 3 a directory on the way missing, 5 read-only or a directory.
+  // kFileNotFound missing, kPathNotFound a directory on the way missing, kAccessDenied read-only
+  // or a directory.
   [[nodiscard]] DosError OpenExisting(std::string_view dosName);
   // The same for a file of the program's own, never through a link that stands under its name
-  // (5 for one).
+  // (kAccessDenied for one).
   [[nodiscard]] DosError OpenOwn(std::string_view dosName);
-  // An existing file for reading only, its text lines or its blocks, read-only or not: 2, 3, or 5
-  // for a directory.
+  // An existing file for reading only, its text lines or its blocks, read-only or not:
+  // kFileNotFound, kPathNotFound, or kAccessDenied for a directory.
   [[nodiscard]] DosError OpenToRead(std::string_view dosName);
   // A file of the program's own, a temporary or work file, made for writing: exclusively, never
   // through a link and never over a file that stands under the name. A plain file there is
   // taken for one that a run which ended part way left, and goes first; anything else (a link,
   // a directory) stays, and the next name of a series is taken instead: the name with its last
-  // character replaced by 1, 2 ... 9. Name() says which name it is. 3 for a missing directory,
-  // 5 when every name of the series is taken.
+  // character replaced by 1, 2 ... 9. Name() says which name it is. kPathNotFound for a
+  // missing directory, kAccessDenied when every name of the series is taken.
   [[nodiscard]] DosError Create(std::string_view dosName);
 
   // A seek beyond the end is allowed.
   [[nodiscard]] DosError Seek(std::int64_t offset);
-  // Fewer bytes than asked: 100; nothing is promised about the buffer then.
+  // Fewer bytes than asked: kDiskReadError; nothing is promised about the buffer then.
   [[nodiscard]] DosError ReadBlock(void* buffer, std::size_t count);
-  // Fewer bytes written (a full disk): 101.
+  // Fewer bytes written (a full disk): kDiskWriteError.
   [[nodiscard]] DosError WriteBlock(const void* data, std::size_t count);
 
   // Text input: CR LF, a lone CR or a lone LF end a line; a last line without a line end is a
@@ -126,13 +127,17 @@ struct OwnFile {
 [[nodiscard]] DosError CreateOwnFile(std::string_view dosName, OwnFile& made);
 
 // Only regular files are opened, erased or replaced: a FIFO, a device or a socket under a name
-// counts as no file there (2) for the opens and the erase, and as one that may not be replaced
-// (5) for the create and the replace; a directory is 5 throughout, as on DOS.
+// counts as no file there (kFileNotFound) for the opens and the erase, and as one that may not be
+// replaced (kAccessDenied) for the create and the replace; a directory is kAccessDenied
+// throughout, as on DOS.
 
-[[nodiscard]] DosError Erase(std::string_view dosName);                          // 2 missing, 5 read-only or a directory
-[[nodiscard]] DosError Rename(std::string_view oldName, std::string_view newName);  // 2 old missing, 5 new exists
-// Puts newFile in the place of target, target replaced if it exists: 2 newFile missing, 5 target
-// read-only or a directory, 3 a directory on the way missing. The new file takes the old one's
+// kFileNotFound missing, kAccessDenied read-only or a directory.
+[[nodiscard]] DosError Erase(std::string_view dosName);
+// kFileNotFound old missing, kAccessDenied new exists.
+[[nodiscard]] DosError Rename(std::string_view oldName, std::string_view newName);
+// Puts newFile in the place of target, target replaced if it exists: kFileNotFound newFile
+// missing, kAccessDenied target read-only or a directory, kPathNotFound a directory on the way
+// missing. The new file takes the old one's
 // mode bits, and its owner and group as far as the host lets the program set them; it is synced
 // before it takes the name and the directory after. A symbolic link stays and its target gets
 // the new text; a file of several hard links, or one on another file system than newFile, is
@@ -143,7 +148,7 @@ struct OwnFile {
 // What a replace makes sure of just before it puts the new file in place, for another program
 // that works in the same directory: the file put in place is the one the caller wrote, and the
 // target is still the file the caller read, so that a change made since, or an erase, is not
-// lost under the new text (32 otherwise, with nothing done).
+// lost under the new text (kSharingViolation otherwise, with nothing done).
 struct ReplaceGuard {
   std::optional<FileStamp> written;  // the new file as its Create made it
   std::optional<FileStamp> read;     // the target as its open for reading found it
@@ -173,7 +178,7 @@ enum class Whose { Game, Program };
                                  Whose whose);
 // A temporary or work file of the program's own goes, read-only or not. Given its stamp as the
 // program left it, only while it is still that file: another program's file put under the name
-// since stays (32). 2 when nothing is there.
+// since stays (kSharingViolation). kFileNotFound when nothing is there.
 [[nodiscard]] DosError EraseOwnFile(std::string_view dosName, const FileStamp* own = nullptr);
 
 // Find first / find next. Only attribute 0x20 (archive, i.e. regular files) is searched for.
@@ -210,7 +215,7 @@ class SearchRec {
 constexpr std::uint8_t kArchive = 0x20;
 
 // The host path a DOS name maps to, looked up component by component without regard to case.
-// 3 when the drive is unknown or a directory on the way is missing; the last component need not
+// kPathNotFound when the drive is unknown or a directory on the way is missing; the last component need not
 // exist (it then keeps the spelling given).
 [[nodiscard]] DosError MapName(std::string_view dosName, std::string& hostPath);
 

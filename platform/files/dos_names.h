@@ -29,7 +29,7 @@ struct LookupStop {
 };
 
 // Maps everything before the last separator of dosName to an existing host directory ("" for
-// the current one) and leaves the rest in last. 3 for an unknown drive or a missing directory;
+// the current one) and leaves the rest in last. kPathNotFound for an unknown drive or a missing directory;
 // stop, when given, then says which.
 [[nodiscard]] DosError ResolveDirectory(std::string_view dosName, std::string& hostDir, std::string_view& last,
                                    LookupStop* stop = nullptr);
@@ -42,13 +42,13 @@ struct LookupStop {
 // The host path and state of a file that must already exist. DOS takes no wildcards here, and
 // a host file that happens to have '*' or '?' in its name is no DOS file.
 [[nodiscard]] DosError FindExisting(std::string_view dosName, std::string& hostPath, HostEntry& entry);
-// The same for a file to be opened, erased or replaced: 5 for a directory, 2 for anything else
-// that is no regular file.
+// The same for a file to be opened, erased or replaced: kAccessDenied for a directory,
+// kFileNotFound for anything else that is no regular file.
 [[nodiscard]] DosError FindRegular(std::string_view dosName, std::string& hostPath, HostEntry& entry);
 // The host path a name is to be given at, and whether something is there already (its state in
-// entry then): 3 for a wildcard or a missing directory on the way.
+// entry then): kPathNotFound for a wildcard or a missing directory on the way.
 [[nodiscard]] DosError FindPlace(std::string_view dosName, std::string& hostPath, bool& taken, HostEntry& entry);
-// The host path a file is to be made at: 5 when something that may not be replaced is there (a
+// The host path a file is to be made at: kAccessDenied when something that may not be replaced is there (a
 // read-only file, a directory, a FIFO or a device).
 [[nodiscard]] DosError FindNewPlace(std::string_view dosName, std::string& hostPath);
 // The same for a file of the program's own, which a link under its name never leads anywhere: the

@@ -1,5 +1,5 @@
 // The few host file services the DOS file layer is built on, POSIX in host_fs_posix.cpp and
-// Win32 in host_fs_win32.cpp, with their failures already turned into DOS error numbers. Host
+// Win32 in host_fs_win32.cpp, with their failures already turned into DOS errors. Host
 // paths are bytes; on Windows they are code page 437, turned into UTF-16 at each call.
 #pragma once
 
@@ -36,11 +36,12 @@ struct HostListed {
   HostKind kind = HostKind::Unknown;  // a symbolic link is Unknown: where it leads is not known
 };
 
-// kOk, 2 when nothing is there, 3 when a directory on the way is not one, or the host failure.
+// kOk, kFileNotFound when nothing is there, kPathNotFound when a directory on the way is not
+// one, or the host failure.
 [[nodiscard]] DosError StatHost(const std::string& path, HostEntry& entry);
 // The entry itself: a symbolic link or a junction is not followed, and says so in link.
 [[nodiscard]] DosError LookHostEntry(const std::string& path, HostEntry& entry);
-// Which file the path leads to now, a link followed: 2 when none is there.
+// Which file the path leads to now, a link followed: kFileNotFound when none is there.
 [[nodiscard]] DosError StampHostFile(const std::string& path, FileStamp& stamp);
 [[nodiscard]] bool HostDirectoryExists(const std::string& path);
 
@@ -65,7 +66,7 @@ struct HostDirStamp {
   std::uint64_t links = 0;
   bool operator==(const HostDirStamp&) const = default;
 };
-// 3 when the path is no directory.
+// kPathNotFound when the path is no directory.
 [[nodiscard]] DosError StampHostDirectory(const std::string& path, HostDirStamp& stamp);
 // The wall clock in nanoseconds since 1970, the scale of the stamps.
 [[nodiscard]] std::int64_t HostNowNs();
@@ -92,9 +93,9 @@ struct HostDirStamp {
 enum class HostOpen {
   kRead,       // an existing file, for reading only
   kReadWrite,  // an existing file
-  // The program's own files, never opened through a link that stands in their place (5 for
+  // The program's own files, never opened through a link that stands in their place (kAccessDenied for
   // one): made here, for reading and writing, never over anything that stands under the name
-  // (80 when something does); an existing one for reading, or for reading and writing; an
+  // (kFileExists when something does); an existing one for reading, or for reading and writing; an
   // existing one to add to its end.
   kCreateNew,
   kReadOwn,
@@ -118,19 +119,21 @@ enum class HostOpen {
 
 // Reads until count bytes or the end of the file; got says how many came.
 [[nodiscard]] DosError ReadHost(HostFile file, void* buffer, std::size_t count, std::size_t& got);
-// 101 when the disk takes fewer bytes than given.
+// kDiskWriteError when the disk takes fewer bytes than given.
 [[nodiscard]] DosError WriteHost(HostFile file, const void* data, std::size_t count);
 // Everything from the position of from to its end, written at the position of to; sum, when
 // given, is what was copied.
 [[nodiscard]] DosError CopyHost(HostFile from, HostFile to, CopySum* sum = nullptr);
 // What CopyHost would copy from the file, without a copy.
 [[nodiscard]] DosError SumHost(HostFile file, CopySum& sum);
-// The file's data on the disk: 101 for a full disk, 5 for any other failure.
+// The file's data on the disk: kDiskWriteError for a full disk, kAccessDenied for any other
+// failure.
 [[nodiscard]] DosError SyncHost(HostFile file);
 
-// The DOS number of a POSIX errno: 2 nothing there, 3 no such directory, 4 too many open files,
-// 19 a read-only file system, 31 an I/O error, 32 a busy file, 101 a full disk or quota or a
-// file too large; 5 for everything else, a refusal.
+// The DOS error of a POSIX errno: kFileNotFound nothing there, kPathNotFound no such directory,
+// kTooManyOpenFiles, kWriteProtected a read-only file system, kGeneralFailure an I/O error,
+// kSharingViolation a busy file, kDiskWriteError a full disk or quota or a file too large;
+// kAccessDenied for everything else, a refusal.
 [[nodiscard]] DosError HostFailure(int error);
 
 // Copies the mode bits of from onto to where the host keeps modes (POSIX); Windows has none to keep.
