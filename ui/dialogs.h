@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/box.h"
 #include "platform/files/dos_error.h"
+#include "ui/box.h"
 
 inline BoxRef DialogRef;
 

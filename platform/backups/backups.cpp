@@ -158,7 +158,10 @@ dos::DosError CheckBackup(const std::string& dosName) {
   dos::HostFile file = dos::kNoHostFile;
   dos::HostEntry opened;
   const std::string path = dos::JoinHostPath(folder.path, known->second.name);
-  if (const dos::DosError error = dos::OpenHostFile(path, dos::HostOpen::kReadOwn, file, opened); error != dos::kOk) return error;
+  if (const dos::DosError error = dos::OpenHostFile(path, dos::HostOpen::kReadOwn, file, opened);
+      error != dos::kOk) {
+    return error;
+  }
   dos::CopySum sum;
   const dos::DosError error = dos::SumHost(file, sum);
   static_cast<void>(dos::CloseHostFile(file));

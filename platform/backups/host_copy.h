@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/files/host_types.h"
 #include "platform/files/dos_error.h"
+#include "platform/files/host_types.h"
 
 namespace backups {
 

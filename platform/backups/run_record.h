@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files/host_types.h"
 #include "platform/files/dos_error.h"
+#include "platform/files/host_types.h"
 
 namespace backups {
 
@@ -38,7 +38,8 @@ struct RecordLine {
 [[nodiscard]] dos::DosError AddToRecord(const std::string& runPath, const RecordLine& line);
 // The record written anew with these lines, under a name of its own first and then in the
 // record's place, so that a crash leaves the old record or the new one.
-[[nodiscard]] dos::DosError RewriteRecord(const std::string& runPath, const std::string& run, const std::vector<RecordLine>& lines);
+[[nodiscard]] dos::DosError RewriteRecord(const std::string& runPath, const std::string& run,
+                                          const std::vector<RecordLine>& lines);
 
 struct Record {
   bool found = false;  // a run made by an older version keeps none

@@ -119,7 +119,9 @@ DosError ListDirectory(const std::string& hostDir, const DirListing*& listing) {
   std::vector<HostListed> hostNames;
   if (const DosError error = ListHostDirectory(hostDir, hostNames); error != kOk) return error;
   // Another state of the same directory is stale now.
-  std::erase_if(kept, [&](const StampedListing& k) { return k.stamp.device == stamp.device && k.stamp.inode == stamp.inode; });
+  std::erase_if(kept, [&](const StampedListing& k) {
+    return k.stamp.device == stamp.device && k.stamp.inode == stamp.inode;
+  });
   if (kept.size() >= kMaxListings) kept.erase(kept.begin());
   const SharedListing read = std::make_shared<DirListing>(MakeListing(std::move(hostNames)));
   listing = read.get();

@@ -3,37 +3,25 @@
 // Only the tests and the fault sweeps include this.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/files/dos_error.h"
+#include "platform/files/fault_points.h"
 
 namespace dos {
 
-// Fault injection for tests. Replace is the step of a replace that gives the target its new
-// text (the rename, or the write in place); Metadata the owner and mode it takes over; Sync each
-// flush to the disk, of a file or of a directory; Backup the copy of a file into the backups.
-enum class FileOp {
-  Open, Create, Seek, Read, Write, ReadLine, WriteLine, Close, Erase, Rename, Replace, Metadata, Sync, Backup,
-  FindFirst, FindNext
-};
 // From now on, the nth call (1 = the next one) of op on a file whose DOS name contains
 // nameContains (empty: any file) fails with error and has no effect.
 void InjectFault(FileOp op, int nth, DosError error, std::string_view nameContains = {});
-// Every fault, and the watch of the host calls below, gone.
+// Every fault, and the watch of the host calls below, gone; the listings stay (ResetFiles
+// clears everything).
 void ClearFaults();
 // Whether a fault armed is still waiting for its call.
 [[nodiscard]] bool FaultArmed();
 
-// The calls the file layer makes on the host, as a test sees them: each counted, so that a test
-// can end the process at any one of them as a crash would, and noted in order where asked.
-enum class HostCall : std::uint8_t {
-  Look, List, Open, Close, Seek, Read, Write, Sync, SyncDirectory, Truncate, Mode, Owner, ReadLink,
-  MakeDirectory, RemoveDirectory, Erase, Rename, Replace, Attributes
-};
 struct HostCallNote {
   HostCall call;
   std::string path;  // "" for a call on an open file

@@ -183,8 +183,10 @@ enum class Whose { Game, Program };
 
 // Find first / find next. Only attribute 0x20 (archive, i.e. regular files) is searched for.
 class SearchRec;
-[[nodiscard]] DosError FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec);  // kNoMoreFiles none, kPathNotFound no directory
-[[nodiscard]] DosError FindNext(SearchRec& rec);                                                // kNoMoreFiles no more
+// kNoMoreFiles when nothing matches, kPathNotFound when the directory is not there.
+[[nodiscard]] DosError FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec);
+// kNoMoreFiles when no more match.
+[[nodiscard]] DosError FindNext(SearchRec& rec);
 // The size of the file the search found last, which DOS gives with it; asked of the host only
 // here, as the scans need none. 0 when the file has gone since.
 [[nodiscard]] std::uint32_t FoundSize(const SearchRec& rec);

@@ -62,7 +62,9 @@ DosError FollowLinks(std::string path, bool follow, OldFile& old) {
 DosError CheckStillRead(const OldFile& old, const ReplaceGuard& guard) {
   if (!guard.read) return kOk;
   FileStamp now;
-  if (const DosError error = StampHostFile(old.path, now); error != kOk) return error == kFileNotFound ? kSharingViolation : error;
+  if (const DosError error = StampHostFile(old.path, now); error != kOk) {
+    return error == kFileNotFound ? kSharingViolation : error;
+  }
   return now == *guard.read ? kOk : kSharingViolation;
 }
 

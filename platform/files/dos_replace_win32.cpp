@@ -47,7 +47,9 @@ DosError SyncNewFile(const std::string& newPath, const ReplaceGuard& guard, std:
 DosError CheckStillRead(const std::string& targetPath, const ReplaceGuard& guard) {
   if (!guard.read) return kOk;
   FileStamp now;
-  if (const DosError error = StampHostFile(targetPath, now); error != kOk) return error == kFileNotFound ? kSharingViolation : error;
+  if (const DosError error = StampHostFile(targetPath, now); error != kOk) {
+    return error == kFileNotFound ? kSharingViolation : error;
+  }
   return now == *guard.read ? kOk : kSharingViolation;
 }
 

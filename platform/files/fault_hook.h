@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/files/dos_error.h"
-#include "platform/files/dos_faults.h"
+#include "platform/files/fault_points.h"
 
 namespace dos {
 

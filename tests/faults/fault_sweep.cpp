@@ -185,9 +185,9 @@ void RunCase(const Scenario& scenario, std::optional<Fault> fault, const Outcome
       const std::string named = missing ? expected.file + " in " + std::filesystem::current_path().string()
                                         : expected.file;
       // In the lines the screen's width breaks it into, which a long directory's name may need.
-      EXPECT_EQ(console.standardError, dos::WrapLines("Runtime error " + std::to_string(dos::DosNumber(fault->error)) + ": " +
-                                                      Meaning(fault->error) + " (" + named + ")") +
-                                           "\n");
+      const std::string number = std::to_string(dos::DosNumber(fault->error));
+      EXPECT_EQ(console.standardError,
+                dos::WrapLines("Runtime error " + number + ": " + Meaning(fault->error) + " (" + named + ")") + "\n");
       EXPECT_FALSE(successShown);
       break;
     }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/dos_error.h"
 #include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "support/attributes.h"
@@ -18,7 +19,6 @@
 #include "support/keys.h"
 #include "support/mission_file.h"
 #include "support/scratch_dir.h"
-#include "platform/files/dos_error.h"
 
 namespace test {
 
