@@ -94,7 +94,8 @@ class File {
   std::string writeBuffer_;  // text output not yet handed to the host
   bool writable_ = false;    // opened for writing: only then may lines wait in the buffer
 
-  [[nodiscard]] DosError OpenHost(std::string_view dosName, const std::string& hostPath, HostOpen how, DosError notRegular);
+  [[nodiscard]] DosError OpenHost(std::string_view dosName, const std::string& hostPath, HostOpen how,
+                                  DosError notRegular);
   void Take(HostFile file, std::string_view dosName, bool writable);
   [[nodiscard]] DosError Release();
   [[nodiscard]] DosError FillBuffer();
