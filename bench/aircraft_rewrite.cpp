@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/median.h"
+#include "bench/rounds.h"
 #include "catalogue/entry_list.h"
 #include "missions/aircraft_change.h"
 #include "missions/mission_scan.h"
@@ -97,27 +97,30 @@ double TimeChange(dos::HeadlessConsole& console, const std::string& original, co
 // nothing. Both draw and close the same picker, so the difference is the rewrite and its report
 // box, without the scan or the list that a whole run around it would add to both sides. The
 // backup that the first change of the run makes stays out of the median.
-RewriteFigures MeasureAircraftRewrite(int lines, int rounds, const std::filesystem::path& where) {
+Compared MeasureAircraftRewrite(int lines, int rounds, const std::filesystem::path& where) {
   const support::ScratchDir game(support::ScratchDir::Enter::Yes, "bench", where);
   const std::string original = support::DosText(support::MissionLines({.lines = lines, .playerCode = "F16"}));
   dos::HeadlessConsole console;
   support::StartProgram(console);
-  std::vector<double> changes;
-  std::vector<double> startRows;
-  std::vector<double> copies;
+  std::vector<std::vector<double>> timings;
   try {
-    for (int round = 0; round < rounds; ++round) {
-      // Home, Enter picks row 1; the last Enter closes the report box.
-      changes.push_back(TimeChange(console, original, {key::Home, key::Enter, key::Enter}, true));
-      startRows.push_back(TimeChange(console, original, {key::Enter}, false));
-      copies.push_back(TimeBufferedCopy(original));
-    }
+    timings = InterleavedRounds(
+        rounds,
+        // Home, Enter picks row 1; the last Enter closes the report box.
+        {[&] { return TimeChange(console, original, {key::Home, key::Enter, key::Enter}, true); },
+         [&] { return TimeChange(console, original, {key::Enter}, false); },
+         [&] { return TimeBufferedCopy(original); }});
   } catch (const dos::HeadlessStop&) {
     throw std::runtime_error("the aircraft change waited for more keys");
   } catch (const dos::HeadlessHalt& halt) {
     throw std::runtime_error("the aircraft change ended the program with code " + std::to_string(halt.code));
   }
-  return {Median(changes) - Median(startRows), Median(copies)};
+  // The rewrite of each round is that round's difference, beside the copy of the same round.
+  std::vector<double> rewrites;
+  for (std::size_t round = 0; round < timings[0].size(); ++round) {
+    rewrites.push_back(timings[0][round] - timings[1][round]);
+  }
+  return {SpreadOf(rewrites), SpreadOf(timings[2]), RatioSpread(rewrites, timings[2])};
 }
 
 }  // namespace bench

@@ -4,15 +4,13 @@
 
 #include <filesystem>
 
+#include "bench/rounds.h"
+
 namespace bench {
 
-struct RewriteFigures {
-  double rewriteUs;  // the median of the rounds
-  double copyUs;
-};
-
-// Of a mission of lines lines, in a directory made in where (the system's temporary directory
-// when empty); throws when a change does not write the mission file as it should.
-RewriteFigures MeasureAircraftRewrite(int lines, int rounds, const std::filesystem::path& where = {});
+// In microseconds, the rewrite as the program and the copy as the reference, of a mission of lines
+// lines, in a directory made in where (the system's temporary directory when empty); throws when a
+// change does not write the mission file as it should.
+Compared MeasureAircraftRewrite(int lines, int rounds, const std::filesystem::path& where = {});
 
 }  // namespace bench

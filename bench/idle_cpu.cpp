@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "bench/median.h"
 #include "bench/program_session.h"
+#include "bench/rounds.h"
 #include "support/scratch_dir.h"
 #include "support/tmux_session.h"
 
@@ -38,21 +38,22 @@ IdleCpu MeasureIdleCpu(std::string_view program) {
   const int pid = session.ProgramPid(program);
   // Past the drawing of the menu, so that only the wait is measured.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  std::vector<double> cpuMs;
+  // The program has no reference here: its rounds alone, each the CPU milliseconds of one wait.
   std::vector<double> shares;
-  for (int round = 0; round < kIdleRounds; ++round) {
+  const Timed wait = [&] {
     const auto start = std::chrono::steady_clock::now();
     const double before = CpuNs(pid);
     std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));
-    const double after = CpuNs(pid);
+    const double ms = (CpuNs(pid) - before) / 1e6;
     const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
-    cpuMs.push_back((after - before) / 1e6);
-    shares.push_back(cpuMs.back() / wall.count());
-  }
+    shares.push_back(ms / wall.count());
+    return ms;
+  };
+  const std::vector<double> cpuMs = InterleavedRounds(kIdleRounds, {wait})[0];
   if (!session.WaitForText("Main Menu", std::chrono::milliseconds(0))) {
     throw std::runtime_error("the main menu did not stay");
   }
-  return {Median(cpuMs), Median(shares)};
+  return {SpreadOf(cpuMs), SpreadOf(shares)};
 }
 
 }  // namespace bench

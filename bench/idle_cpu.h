@@ -3,14 +3,16 @@
 
 #include <string_view>
 
+#include "bench/median.h"
+
 namespace bench {
 
 inline constexpr int kIdleSeconds = 5;
 inline constexpr int kIdleRounds = 3;
 
 struct IdleCpu {
-  double cpuMs = 0;  // the median of the rounds of kIdleSeconds each
-  double share = 0;  // of the wall time, likewise
+  Spread cpuMs;  // of the rounds of kIdleSeconds each
+  Spread share;  // of the wall time, likewise
 };
 
 // Throws when the program does not reach its main menu in tmux or does not stay in it.

@@ -11,6 +11,7 @@
 #include "bench/aircraft_rewrite.h"
 #include "bench/large_mission.h"
 #include "bench/program_paths.h"
+#include "bench/rounds.h"
 #include "bench/scan_figures.h"
 
 namespace bench {
@@ -28,9 +29,9 @@ struct TextRow {
 };
 
 std::string Rewrite(const std::filesystem::path& where, double& ratio) {
-  const RewriteFigures r = MeasureAircraftRewrite(kLargeMissionLines, kLargeRewriteRounds, where);
-  ratio = r.rewriteUs / r.copyUs;
-  return Printed("%.1f ms, buffered copy %.1f ms: %.2fx", r.rewriteUs / 1000, r.copyUs / 1000, ratio);
+  const Compared r = MeasureAircraftRewrite(kLargeMissionLines, kLargeRewriteRounds, where);
+  ratio = r.ratio.median;
+  return ShownCompared(r, 1e-3, "ms", "buffered copy");
 }
 
 std::string OnTmpfs(double& ratio) {
@@ -41,8 +42,8 @@ std::string OnTmpfs(double& ratio) {
 std::string Scan(std::string_view tool, std::string_view label, const std::vector<std::string>& arguments,
                  double& ratio) {
   const ScanFigures scan = RunScanBench(tool, label, arguments);
-  ratio = scan.realUs / scan.minimalUs;
-  return Printed("%.0f us, minimal reader %.0f us: %.2fx", scan.realUs, scan.minimalUs, ratio);
+  ratio = scan.us.ratio.median;
+  return ShownCompared(scan.us, 1, "us", "minimal reader");
 }
 
 const std::vector<TextRow>& TextRows() {

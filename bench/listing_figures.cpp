@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/program_paths.h"
+#include "bench/rounds.h"
 #include "bench/scan_figures.h"
 
 namespace bench {
@@ -53,10 +54,8 @@ void MeasureListing(std::vector<Figure>& rows) {
     const Shape& shape = Shapes()[i];
     try {
       const ScanFigures figures = RunScanBench(shape.tool, shape.label, shape.arguments, std::chrono::minutes(3));
-      const double ratio = figures.realUs / figures.minimalUs;
-      rows[i].measured = Printed("%.1f ms, %s %.1f ms: %.2fx", figures.realUs / 1000, shape.reference,
-                                 figures.minimalUs / 1000, ratio);
-      rows[i].verdict = ratio <= kRatioGoal ? "met" : "MISSED";
+      rows[i].measured = ShownCompared(figures.us, 1e-3, "ms", shape.reference);
+      rows[i].verdict = figures.us.ratio.median <= kRatioGoal ? "met" : "MISSED";
     } catch (const std::exception& error) {
       rows[i].measured = "n/a";
       rows[i].verdict = std::string("n/a: ") + error.what();

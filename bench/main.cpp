@@ -78,8 +78,8 @@ void MeasureTerminal(std::vector<Figure>& rows) {
   rows[0].verdict = Verdict(t.boxOpenMs.median < kKeyToFrameGoalMs);
   rows[1].measured = bench::Shown(t.highlightMoveMs, "ms");
   rows[1].verdict = Verdict(t.highlightMoveMs.median < kKeyToFrameGoalMs);
-  rows[2].measured = Printed("%.1f", t.wakeUpsPerSecond);
-  rows[2].verdict = Verdict(t.wakeUpsPerSecond < 1);
+  rows[2].measured = bench::Shown(t.wakeUpsPerSecond, "");
+  rows[2].verdict = Verdict(t.wakeUpsPerSecond.median < 1);
   rows[3].measured = Printed("%zu B", t.listOpenBytes);
   rows[4].measured = Printed("%zu B", t.listOpenIdeal);
   const double listRatio = static_cast<double>(t.listOpenBytes) / static_cast<double>(t.listOpenIdeal);
@@ -94,17 +94,17 @@ void RequireTmux() {
 void MeasureIdleCpu(std::vector<Figure>& rows) {
   RequireTmux();
   const bench::IdleCpu idle = bench::MeasureIdleCpu(bench::kMainProgram);
-  rows[0].measured = Printed("%.1f ms (%.2f%%)", idle.cpuMs, 100 * idle.share);
-  rows[0].verdict = Verdict(idle.share < kIdleCpuGoal);
+  rows[0].measured =
+      bench::Shown(idle.cpuMs, "ms") + ", " + bench::Shown(bench::Scaled(idle.share, 100), "% of the wall time");
+  rows[0].verdict = Verdict(idle.share.median < kIdleCpuGoal);
 }
 
 void MeasureScan(std::vector<Figure>& rows, std::string_view tool, std::string_view label) {
   const bench::ScanFigures scan = bench::RunScanBench(tool, label);
-  const double ratio = scan.realUs / scan.minimalUs;
-  rows[0].measured = Printed("%.0f us per scan", scan.realUs);
-  rows[1].measured = Printed("%.0f us per scan", scan.minimalUs);
-  rows[2].measured = Printed("%.2fx", ratio);
-  rows[2].verdict = Verdict(ratio <= kScanRatioGoal);
+  rows[0].measured = bench::Shown(scan.us.program, "us") + " per scan";
+  rows[1].measured = bench::Shown(scan.us.reference, "us") + " per scan";
+  rows[2].measured = bench::ShownRatio(scan.us.ratio);
+  rows[2].verdict = Verdict(scan.us.ratio.median <= kScanRatioGoal);
 }
 
 void MeasurePilotScan(std::vector<Figure>& rows) { MeasureScan(rows, bench::kPilotScanBench, "ScanPilots"); }
@@ -155,9 +155,8 @@ void MeasureScanShapes(std::vector<Figure>& rows) {
     arguments.insert(arguments.end(), shape.arguments.begin(), shape.arguments.end());
     try {
       const bench::ScanFigures scan = bench::RunScanBench(shape.tool, shape.label, arguments);
-      const double ratio = scan.realUs / scan.minimalUs;
-      rows[i].measured = Printed("%.0f us, minimal reader %.0f us: %.2fx", scan.realUs, scan.minimalUs, ratio);
-      rows[i].verdict = Verdict(ratio <= kScanRatioGoal);
+      rows[i].measured = bench::ShownCompared(scan.us, 1, "us", "minimal reader");
+      rows[i].verdict = Verdict(scan.us.ratio.median <= kScanRatioGoal);
     } catch (const std::exception& error) {
       rows[i].measured = "n/a";
       rows[i].verdict = std::string("n/a: ") + error.what();
@@ -176,10 +175,9 @@ constexpr std::pair<int, int> kRewrites[] = {{2000, 31}, {20000, 15}, {200000, 7
 
 void MeasureRewrites(std::vector<Figure>& rows) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const bench::RewriteFigures r = bench::MeasureAircraftRewrite(kRewrites[i].first, kRewrites[i].second);
-    const double ratio = r.rewriteUs / r.copyUs;
-    rows[i].measured = Printed("%.0f us, buffered copy %.0f us: %.2fx", r.rewriteUs, r.copyUs, ratio);
-    rows[i].verdict = Verdict(ratio <= kRewriteRatioGoal);
+    const bench::Compared r = bench::MeasureAircraftRewrite(kRewrites[i].first, kRewrites[i].second);
+    rows[i].measured = bench::ShownCompared(r, 1, "us", "buffered copy");
+    rows[i].verdict = Verdict(r.ratio.median <= kRewriteRatioGoal);
   }
 }
 
@@ -202,7 +200,7 @@ void MeasureMemory(std::vector<Figure>& rows) {
 }  // namespace
 
 int main() {
-  std::fputs("vazizir-bench: measuring, about two minutes ...\n", stderr);
+  std::fputs("vazizir-bench: measuring, about a minute and a half ...\n", stderr);
   std::vector<Figure> table;
   Fill(table,
        {Row("bytes: first frame (title screen)", "about 3 KB"), Row("bytes: highlight move, main menu", "< 200 B"),

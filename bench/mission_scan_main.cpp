@@ -109,7 +109,7 @@ scan_bench::Setup SetupFor(const scan_bench::Shape& shape) {
 }
 
 // The figures per file are those of the files the scan lists.
-void Print(const scan_bench::Figures& figures, const scan_bench::Shape& shape, int scans, int rounds) {
+void Print(const scan_bench::Shape& shape, int scans, int rounds) {
   const std::vector<std::string> sample = MissionLines(0, shape.large);
   const auto player = std::ranges::find(sample, "  CONTROLLER 128") - sample.begin() + 1;
   const int listed = std::min(shape.files, scan_bench::kMostListed);
@@ -120,17 +120,14 @@ void Print(const scan_bench::Figures& figures, const scan_bench::Shape& shape, i
   } else {
     std::printf("without briefings;\n");
   }
-  std::printf("%d rounds of %d scans, median of the rounds%s:\n", rounds, scans,
+  std::printf("%d rounds of %d scans, the median and quartiles of the rounds%s:\n", rounds, scans,
               shape.changing ? ", while another program changes the directory every 10 ms; the minimal reader is "
                                "the same scan in the quiet directory"
                              : "");
-  std::printf("ScanMissions:   %8.2f us per file\n", figures.real / listed);
-  std::printf("minimal reader: %8.2f us per file\n", figures.minimal / listed);
-  std::printf("ratio:          %8.2f\n", figures.real / figures.minimal);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return scan_bench::Main(argc, argv, {"vazizir-bench-mission-scan", 20, SetupFor, Print});
+  return scan_bench::Main(argc, argv, {"vazizir-bench-mission-scan", 20, SetupFor, Print, "ScanMissions", true});
 }

@@ -70,16 +70,13 @@ scan_bench::Setup SetupFor(const scan_bench::Shape& shape) {
   return {fill, RealScan, MinimalScan, std::min(shape.files, scan_bench::kMostListed), {}};
 }
 
-void Print(const scan_bench::Figures& figures, const scan_bench::Shape& shape, int scans, int rounds) {
-  std::printf("%d pilot files%s, %d rounds of %d scans, median of the rounds:\n", shape.files,
+void Print(const scan_bench::Shape& shape, int scans, int rounds) {
+  std::printf("%d pilot files%s, %d rounds of %d scans, the median and quartiles of the rounds:\n", shape.files,
               shape.lowerCase ? " in lower case" : "", rounds, scans);
-  std::printf("ScanPilots:     %9.1f us per scan\n", figures.real);
-  std::printf("minimal reader: %9.1f us per scan\n", figures.minimal);
-  std::printf("ratio:          %9.2f\n", figures.real / figures.minimal);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return scan_bench::Main(argc, argv, {"vazizir-bench-pilot-scan", 200, SetupFor, Print});
+  return scan_bench::Main(argc, argv, {"vazizir-bench-pilot-scan", 200, SetupFor, Print, "ScanPilots", false});
 }

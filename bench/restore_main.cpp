@@ -19,7 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/median.h"
+#include "bench/rounds.h"
+#include "bench/rounds_line.h"
 #include "platform/backups/backups.h"
 #include "platform/backups/restore.h"
 #include "support/scratch_dir.h"
@@ -116,23 +117,23 @@ int Run(int argc, char** argv) {
   }
   const std::string run = backups::RunMade("");
   const std::string keptRun = "VZBACKUP/" + run;
-  std::vector<double> real;
-  std::vector<double> minimal;
-  // Alternating rounds, so that a drift of the machine's speed touches both sides alike.
-  for (int round = 0; round < rounds; ++round) {
-    real.push_back(TimeUs([&] {
-      const backups::RestoreReport report = backups::RestoreRun("", run);
-      if (report.failures != 0 || report.done != files) {
-        throw std::runtime_error("the restore did not put every file back" +
-                                 (report.lines.empty() ? std::string() : ": " + report.lines.front()));
-      }
-    }));
-    minimal.push_back(TimeUs([&] { MinimalRestore(keptRun, restored, round); }));
-  }
-  std::printf("%d files restored in a directory of %d names, %d rounds, median of the rounds:\n", files, names, rounds);
-  std::printf("RestoreRun:     %10.2f us per file\n", bench::Median(real) / files);
-  std::printf("minimal reader: %10.2f us per file (the same host calls and syncs)\n", bench::Median(minimal) / files);
-  std::printf("ratio:          %10.2f\n", bench::Median(real) / bench::Median(minimal));
+  int round = 0;
+  const bench::Compared us = bench::CompareRounds(
+      rounds,
+      [&] {
+        return TimeUs([&] {
+          const backups::RestoreReport report = backups::RestoreRun("", run);
+          if (report.failures != 0 || report.done != files) {
+            throw std::runtime_error("the restore did not put every file back" +
+                                     (report.lines.empty() ? std::string() : ": " + report.lines.front()));
+          }
+        });
+      },
+      [&] { return TimeUs([&] { MinimalRestore(keptRun, restored, round++); }); });
+  std::printf("%d files restored in a directory of %d names, %d rounds, the median and quartiles of the rounds;\n"
+              "the minimal reader makes the same host calls and syncs:\n",
+              files, names, rounds);
+  std::fputs(bench::ComparedLines("RestoreRun", us, 1.0 / files, "us per file").c_str(), stdout);
   return 0;
 }
 

@@ -43,11 +43,21 @@ Compared CompareRounds(int rounds, const Timed& program, const Timed& reference)
 }
 
 std::string Shown(const Spread& spread, const char* unit) {
-  return Number(spread.median) + " " + unit + " (" + Number(spread.low) + "-" + Number(spread.high) + ")";
+  const std::string after = *unit == '\0' ? "" : std::string(" ") + unit;
+  return Number(spread.median) + after + " (" + Number(spread.low) + "-" + Number(spread.high) + ")";
 }
 
 std::string ShownRatio(const Spread& ratio) {
   return Printed("%.2fx (%.2f-%.2f)", ratio.median, ratio.low, ratio.high);
+}
+
+std::string ShownCompared(const Compared& compared, double scale, const char* unit, std::string_view reference) {
+  return Shown(Scaled(compared.program, scale), unit) + ", " + std::string(reference) + " " +
+         Shown(Scaled(compared.reference, scale), unit) + ": " + ShownRatio(compared.ratio);
+}
+
+Spread Scaled(const Spread& spread, double factor) {
+  return {spread.median * factor, spread.low * factor, spread.high * factor};
 }
 
 }  // namespace bench

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/median.h"
@@ -35,9 +36,16 @@ struct Compared {
 [[nodiscard]] Compared CompareRounds(int rounds, const Timed& program, const Timed& reference);
 
 // "4.91 ms (4.62-5.30)": the median and, in brackets, the quartiles; two decimals below 10, else
-// none, with thousands apart as the README writes them.
+// none, with thousands apart as the README writes them; a count without a unit when unit is "".
 [[nodiscard]] std::string Shown(const Spread& spread, const char* unit);
 // "1.08x (1.02-1.15)"
 [[nodiscard]] std::string ShownRatio(const Spread& ratio);
+// "812 us (790-830), minimal reader 640 us (620-700): 1.27x (1.20-1.31)", the timings times scale
+// (1e-3 for milliseconds of microseconds).
+[[nodiscard]] std::string ShownCompared(const Compared& compared, double scale, const char* unit,
+                                        std::string_view reference);
+
+// Every figure times factor: the spread of rounds in another unit, or per scan of what was per file.
+[[nodiscard]] Spread Scaled(const Spread& spread, double factor);
 
 }  // namespace bench

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "bench/dir_churn.h"
-#include "bench/median.h"
+#include "bench/rounds.h"
+#include "bench/rounds_line.h"
+#include "platform/files/dir_listing.h"
 #include "platform/headless.h"
 #include "support/headless_run.h"
 #include "support/scratch_dir.h"
@@ -51,14 +53,17 @@ Figures Compare(dos::HeadlessConsole& console, const Setup& setup, const Shape& 
     setup.real();
     setup.check();
   }
-  std::vector<double> real;
-  std::vector<double> minimal;
   // The other program works only through the rounds of the real side. Its thread is there only
   // in that shape: a second thread alone makes every allocation of the process dearer.
   std::optional<bench::DirChurn> churn;
   if (shape.changing) churn.emplace(game.path());
+  // Each scan of that shape is a first opening of the list, as the player meets it: in the quiet
+  // directory too the listing is read once, and not taken from the scan before, which a changing
+  // directory could never offer.
   const auto turn = [&](bool on) {
-    if (churn) churn->Switch(on);
+    if (!churn) return;
+    churn->Switch(on);
+    dos::ForgetListings();
   };
   const std::function<int()> realSide = [&] {
     turn(true);
@@ -68,13 +73,17 @@ Figures Compare(dos::HeadlessConsole& console, const Setup& setup, const Shape& 
     turn(false);
     return churn ? setup.real() : setup.minimal();
   };
-  // Alternating rounds, so that a drift of the machine's speed touches both sides alike.
-  for (int round = 0; round < rounds; ++round) {
-    real.push_back(TimeRound(realSide, setup.expected, scans));
-    minimal.push_back(TimeRound(minimalSide, setup.expected, scans));
-  }
+  const Figures figures = bench::CompareRounds(
+      rounds, [&] { return TimeRound(realSide, setup.expected, scans); },
+      [&] { return TimeRound(minimalSide, setup.expected, scans); });
   if (churn && churn->Made() == 0) throw std::runtime_error("the directory never changed during the scans");
-  return {bench::Median(real), bench::Median(minimal)};
+  return figures;
+}
+
+void PrintFigures(const Benchmark& benchmark, const Figures& figures, int listed) {
+  const double per = benchmark.perFile ? 1.0 / listed : 1.0;
+  const char* unit = benchmark.perFile ? "us per file" : "us per scan";
+  std::fputs(bench::ComparedLines(benchmark.label, figures, per, unit).c_str(), stdout);
 }
 
 // argv[index] as a positive count, or fallback when it is not given.
@@ -114,7 +123,10 @@ int Main(int argc, char** argv, const Benchmark& benchmark) {
     const int scans = PositiveArgument(argv, argc, 1, benchmark.defaultScans);
     const int rounds = PositiveArgument(argv, argc, 2, kDefaultRounds);
     const Shape shape = ShapeOf(argv, argc);
-    benchmark.print(Compare(console, benchmark.setup(shape), shape, scans, rounds), shape, scans, rounds);
+    const Setup setup = benchmark.setup(shape);
+    const Figures figures = Compare(console, setup, shape, scans, rounds);
+    benchmark.print(shape, scans, rounds);
+    PrintFigures(benchmark, figures, setup.expected);
     return 0;
   } catch (const dos::HeadlessHalt& halt) {
     std::fprintf(stderr, "%s: the scan ended the program with code %d: %s", benchmark.program, halt.code,

@@ -1,6 +1,6 @@
 // What the two scan benchmarks share: a scratch game directory of the shape asked for made
 // current, the program started in it on the headless console, the real scan and a minimal reader
-// timed in alternating rounds, the median of the rounds, and the command line
+// timed in interleaved rounds, the lines of their figures, and the command line
 //   PROGRAM [SCANS PER ROUND] [ROUNDS] [FILES] [lower] [bare] [changing] [large]
 // where lower gives every file a lower-case name, as files copied from DOS media have, bare
 // leaves the missions without briefings, changing times the real scan while another program
@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "bench/rounds.h"
+
 namespace scan_bench {
 
-struct Figures {
-  double real;     // microseconds per scan, the median of the rounds
-  double minimal;
-};
+// Microseconds per scan: the real scan as the program, the minimal reader as the reference.
+using Figures = bench::Compared;
 
 // The game directory a scan runs on.
 struct Shape {
@@ -43,7 +43,9 @@ struct Benchmark {
   const char* program;
   int defaultScans;  // per round
   std::function<Setup(const Shape&)> setup;
-  std::function<void(const Figures&, const Shape&, int scans, int rounds)> print;
+  std::function<void(const Shape&, int scans, int rounds)> print;  // the lines before the figures
+  const char* label;  // of the real scan's line
+  bool perFile;       // the figures printed per file the scan lists, else per scan
 };
 
 // Runs the benchmark with the counts of the command line and prints its figures; a failure is a

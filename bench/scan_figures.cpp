@@ -2,30 +2,28 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "bench/rounds_line.h"
 #include "support/process.h"
 
 namespace bench {
 
 namespace {
 
-// Microseconds per scan of the line that begins with the label; a figure per file stands for
-// files of them.
-double PerScan(const std::string& output, std::string_view label, int files) {
+// The spread of the line that begins with the label, per scan: a figure per file stands for
+// files of them, a ratio for itself.
+Spread Figure(const std::string& output, std::string_view label, int files) {
   std::istringstream lines(output);
   std::string line;
   while (std::getline(lines, line)) {
-    if (!line.starts_with(label) || line.size() <= label.size() || line[label.size()] != ':') continue;
-    const char* number = line.c_str() + label.size() + 1;
-    char* rest = nullptr;
-    const double value = std::strtod(number, &rest);
-    const std::string unit = rest;
-    if (rest == number) break;
-    if (unit.find("us per scan") != std::string::npos) return value;
-    if (unit.find("us per file") != std::string::npos) return value * files;
+    const std::optional<ReadLine> read = ReadRoundsLine(line, label);
+    if (!read) continue;
+    if (read->unit.empty() || read->unit == "us per scan") return read->spread;
+    if (read->unit == "us per file") return Scaled(read->spread, files);
     break;
   }
   throw std::runtime_error("no figure \"" + std::string(label) + "\" in the scan benchmark's output");
@@ -45,8 +43,8 @@ ScanFigures RunScanBench(std::string_view tool, std::string_view realLabel, cons
   ScanFigures figures;
   figures.files = std::atoi(run.out.c_str());
   if (figures.files <= 0) throw std::runtime_error("no file count in the scan benchmark's output");
-  figures.realUs = PerScan(run.out, realLabel, figures.files);
-  figures.minimalUs = PerScan(run.out, "minimal reader", figures.files);
+  figures.us = {Figure(run.out, realLabel, figures.files), Figure(run.out, "minimal reader", figures.files),
+                Figure(run.out, "ratio", figures.files)};
   return figures;
 }
 

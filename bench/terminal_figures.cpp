@@ -12,6 +12,7 @@
 #include "bench/median.h"
 #include "bench/program_paths.h"
 #include "bench/pty_program.h"
+#include "bench/rounds.h"
 #include "support/keys.h"
 #include "support/launch_marker.h"
 #include "support/pilot_file.h"
@@ -64,16 +65,15 @@ long ContextSwitches(pid_t pid) {
 }
 
 // Every time the process is woken is a switch onto the CPU, whether it asked for it or not.
-double WakeUpsPerSecond(const PtyProgram& program) {
-  std::vector<double> rates;
-  for (int round = 0; round < kWakeUpRounds; ++round) {
+Spread WakeUpsPerSecond(const PtyProgram& program) {
+  const Timed second = [&] {
     const Clock::time_point start = Clock::now();
     const long before = ContextSwitches(program.pid());
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const long after = ContextSwitches(program.pid());
-    rates.push_back(static_cast<double>(after - before) / (Ms(Clock::now() - start) / 1000));
-  }
-  return Median(rates);
+    return static_cast<double>(after - before) / (Ms(Clock::now() - start) / 1000);
+  };
+  return SpreadOf(InterleavedRounds(kWakeUpRounds, {second})[0]);
 }
 
 void MeasureKeys(const std::filesystem::path& dir, TerminalFigures& figures) {

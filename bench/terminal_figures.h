@@ -15,7 +15,7 @@ inline constexpr int kTerminalRounds = 21;
 struct TerminalFigures {
   Spread boxOpenMs;        // Enter on " About" to the About box drawn
   Spread highlightMoveMs;  // Down or Up in the main menu to the highlight moved
-  double wakeUpsPerSecond = 0;  // while the main menu waits for a key
+  Spread wakeUpsPerSecond;  // while the main menu waits for a key, rounds of a second
   std::size_t listOpenBytes = 0;  // Enter on the pilot line to the pilot list drawn, 30 pilots
   std::size_t listOpenIdeal = 0;  // the ideal encoder for the wait box and then the list
 };
