@@ -225,7 +225,7 @@ TEST_F(ListingTest, ASettledDirectoryReadInAnOperationServesTheNextOnes) {
 TEST_F(ListingTest, AResetKeepsNoListingAndNothingArmed) {
   scratch().Write("m1.m", "");
   dos::UseCoarseListingClock(dos::HostNowNs() + 10 * kSecondNs);
-  ASSERT_TRUE(Opens("M1.M"));
+  ASSERT_EQ(Search("*.M"), Names{"M1.M"});
   std::vector<dos::HostCallNote> before;
   dos::NoteHostCallsIn(&before);
   dos::InjectFault(dos::FileOp::Open, 1, dos::kAccessDenied);
@@ -238,7 +238,7 @@ TEST_F(ListingTest, AResetKeepsNoListingAndNothingArmed) {
   EXPECT_EQ(dos::HostCallsMade(), 0);
   std::vector<dos::HostCallNote> after;
   dos::NoteHostCallsIn(&after);
-  EXPECT_TRUE(Opens("M1.M"));
+  EXPECT_EQ(Search("*.M"), Names{"M1.M"});
   dos::NoteHostCallsIn(nullptr);
   EXPECT_TRUE(before.empty());
   EXPECT_EQ(ListingsRead(after), 1);
