@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/console.h"
+#include "platform/dos/console.h"
 #include "ui/box.h"
 #include "ui/dialogs.h"
 #include "ui/text.h"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "app/program.h"
-#include "platform/runtime.h"
+#include "platform/dos/runtime.h"
 #include "platform/terminal/terminal_console.h"
 
 int main(int argc, char** argv) {

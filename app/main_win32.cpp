@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/program.h"
+#include "platform/dos/runtime.h"
 #include "platform/files/code_page.h"
-#include "platform/runtime.h"
 #include "platform/wincon/windows_console.h"
 
 int wmain(int argc, wchar_t** argv) {

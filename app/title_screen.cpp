@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/console.h"
-#include "platform/screen.h"
+#include "platform/dos/console.h"
+#include "platform/dos/screen.h"
 #include "ui/screen_switches.h"
 #include "ui/text.h"
 #include "ui/vocabulary.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstring>
 
-#include "platform/checked_file.h"
-#include "platform/runtime.h"
+#include "platform/dos/checked_file.h"
+#include "platform/dos/runtime.h"
 #include "session/settings.h"
 #include "ui/box.h"
 #include "ui/keys.h"

@@ -15,7 +15,7 @@
 #include "catalogue/entry_list.h"
 #include "missions/aircraft_change.h"
 #include "missions/mission_scan.h"
-#include "platform/headless.h"
+#include "platform/dos/headless.h"
 #include "support/dos_text.h"
 #include "support/file_bytes.h"
 #include "support/headless_run.h"

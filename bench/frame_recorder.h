@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless.h"
-#include "platform/screen.h"
+#include "platform/dos/headless.h"
+#include "platform/dos/screen.h"
 
 namespace bench {
 

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "platform/screen.h"
+#include "platform/dos/screen.h"
 #include "platform/terminal/sgr.h"
 
 namespace bench {

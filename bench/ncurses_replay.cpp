@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/ncurses_mark.h"
-#include "platform/screen.h"
+#include "platform/dos/screen.h"
 #include "platform/terminal/cp437.h"
 
 namespace {

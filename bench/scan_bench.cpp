@@ -13,8 +13,8 @@
 #include "bench/dir_churn.h"
 #include "bench/rounds.h"
 #include "bench/rounds_line.h"
+#include "platform/dos/headless.h"
 #include "platform/files/dir_listing.h"
-#include "platform/headless.h"
 #include "support/headless_run.h"
 #include "support/scratch_dir.h"
 

@@ -4,8 +4,9 @@
 
 #include "catalogue/entry_list.h"
 #include "catalogue/tables.h"
-#include "platform/console.h"
-#include "platform/runtime.h"
+#include "platform/dos/console.h"
+#include "platform/dos/frame_pacing.h"
+#include "platform/dos/runtime.h"
 #include "ui/box.h"
 #include "ui/dialogs.h"
 #include "ui/keys.h"

@@ -1,23 +1,31 @@
-# The program is built as a stack of layers, one static library per folder. A layer links only
+# The program is built as a stack of layers, one library per folder. A layer links only
 # the layers below it, and its sources may include only headers of its own folder and of those
 # layers: the check below runs before the layer compiles, so an include that reaches up fails
-# the build with the line that does it.
+# the build with the line that does it, as does a header named by a path that climbs (`../`) and,
+# outside platform/, a host header (check_layer_includes.cmake lists them).
 
 set(VAZIZIR_LAYER_CHECK ${CMAKE_CURRENT_LIST_DIR}/check_layer_includes.cmake)
 
-# vazizir_layer(FOLDER [DEPENDS FOLDER...] SOURCES file...)
+# vazizir_layer(FOLDER [DEPENDS FOLDER...] [SOURCES file...])
 # Makes the library vazizir_<folder with / as _> from the sources of FOLDER.
 function(vazizir_layer folder)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DEPENDS;SOURCES")
   string(REPLACE "/" "_" name "vazizir_${folder}")
   list(TRANSFORM arg_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/${folder}/)
-  add_library(${name} STATIC ${arg_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  # A folder of headers alone is a library too, one that only hands on its headers.
+  if(arg_SOURCES)
+    add_library(${name} STATIC ${arg_SOURCES})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR})
 
   set(visible ${folder})
   foreach(below IN LISTS arg_DEPENDS)
     string(REPLACE "/" "_" below_name "vazizir_${below}")
-    target_link_libraries(${name} PUBLIC ${below_name})
+    target_link_libraries(${name} ${scope} ${below_name})
     get_property(below_visible GLOBAL PROPERTY VAZIZIR_VISIBLE_${below_name})
     list(APPEND visible ${below_visible})
   endforeach()

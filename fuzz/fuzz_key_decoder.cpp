@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/scan_codes.h"
+#include "platform/dos/scan_codes.h"
 #include "platform/terminal/key_decoder.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/dos/headless.h"
 #include "support/scratch_dir.h"
 
 namespace fuzz {

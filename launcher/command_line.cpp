@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/files/companion_protocol.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/working_dir.h"
+#include "platform/protocol/companion_protocol.h"
 
 namespace launcher {
 

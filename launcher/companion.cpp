@@ -11,7 +11,6 @@
 #include "launcher/notes.h"
 #include "launcher/restore_command.h"
 #include "launcher/usage.h"
-#include "platform/files/companion_protocol.h"
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/host_fs.h"
@@ -19,6 +18,7 @@
 #include "platform/files/working_dir.h"
 #include "platform/process/directory_lock.h"
 #include "platform/process/process.h"
+#include "platform/protocol/companion_protocol.h"
 
 namespace launcher {
 

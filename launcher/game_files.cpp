@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "launcher/notes.h"
-#include "platform/files/companion_protocol.h"
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/host_fs.h"
 #include "platform/files/short_names.h"
 #include "platform/process/process.h"
+#include "platform/protocol/companion_protocol.h"
 
 namespace launcher {
 

@@ -3,7 +3,7 @@
 #include "catalogue/entry_list.h"
 #include "missions/mission_files.h"
 #include "missions/mission_lines.h"
-#include "platform/checked_file.h"
+#include "platform/dos/checked_file.h"
 #include "platform/files/dir_listing.h"
 #include "platform/files/dos_files.h"
 #include "session/file_helpers.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/checked_file.h"
+#include "platform/dos/checked_file.h"
 #include "platform/files/host_types.h"
 
 // The file of the game directory (a mission or a briefing file, by its name) backed up before its

@@ -6,7 +6,7 @@
 #include "catalogue/tables.h"
 #include "missions/mission_entry.h"
 #include "missions/mission_lines.h"
-#include "platform/checked_file.h"
+#include "platform/dos/checked_file.h"
 #include "session/settings.h"
 #include "ui/text.h"
 

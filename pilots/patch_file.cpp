@@ -1,7 +1,7 @@
 #include "pilots/patch_file.h"
 
 #include "platform/backups/backups.h"
-#include "platform/checked_file.h"
+#include "platform/dos/checked_file.h"
 #include "platform/files/dir_listing.h"
 #include "ui/dialogs.h"
 

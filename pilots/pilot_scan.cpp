@@ -4,7 +4,7 @@
 
 #include "catalogue/entry_scan.h"
 #include "pilots/pilot_file.h"
-#include "platform/checked_file.h"
+#include "platform/dos/checked_file.h"
 #include "session/settings.h"
 #include "ui/text.h"
 

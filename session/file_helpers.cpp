@@ -1,6 +1,6 @@
 #include "session/file_helpers.h"
 
-#include "platform/checked_file.h"
+#include "platform/dos/checked_file.h"
 #include "platform/files/dos_files.h"
 
 namespace {

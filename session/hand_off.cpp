@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files/companion_protocol.h"
+#include "platform/dos/runtime.h"
 #include "platform/files/dos_files.h"
-#include "platform/runtime.h"
+#include "platform/protocol/companion_protocol.h"
 #include "session/settings.h"
 #include "ui/box.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/checked_file.h"
-#include "platform/files/companion_protocol.h"
+#include "platform/dos/checked_file.h"
+#include "platform/dos/runtime.h"
 #include "platform/files/dos_files.h"
-#include "platform/runtime.h"
+#include "platform/protocol/companion_protocol.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "app/program.h"
-#include "platform/runtime.h"
+#include "platform/dos/runtime.h"
 #include "session/settings.h"
 
 namespace support {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/dos/headless.h"
 #include "support/launch_marker.h"
 
 namespace support {

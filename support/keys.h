@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/headless.h"
-#include "platform/scan_codes.h"
+#include "platform/dos/headless.h"
+#include "platform/dos/scan_codes.h"
 
 namespace support::key {
 

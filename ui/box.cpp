@@ -4,8 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/runtime.h"
+#include "platform/dos/console.h"
+#include "platform/dos/frame_pacing.h"
+#include "platform/dos/runtime.h"
 #include "ui/box_styles.h"
 #include "ui/keys.h"
 #include "ui/text.h"

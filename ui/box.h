@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/dos/screen.h"
 
 constexpr int kMaxBoxLines = 20;
 constexpr std::size_t kMaxBoxText = 80;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/dos/frame_pacing.h"
+#include "platform/dos/runtime.h"
+#include "platform/dos/screen.h"
 #include "platform/files/dos_error.h"
-#include "platform/runtime.h"
-#include "platform/screen.h"
 #include "ui/box.h"
 #include "ui/keys.h"
 

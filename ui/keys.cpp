@@ -1,6 +1,6 @@
 #include "ui/keys.h"
 
-#include "platform/keyboard.h"
+#include "platform/dos/keyboard.h"
 
 std::uint8_t ReadKeyCode() {
   if (!dos::KeyPressed()) return kNoKey;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/scan_codes.h"
+#include "platform/dos/scan_codes.h"
 
 enum KeyCode : std::uint8_t {
   kNoKey = 0,

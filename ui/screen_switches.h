@@ -2,7 +2,7 @@
 // as a bright background instead of blinking.
 #pragma once
 
-#include "platform/bios.h"
+#include "platform/dos/bios.h"
 
 // The register block the cursor switches fill; the fields they do not set keep what they held.
 inline dos::Registers VideoRegs;

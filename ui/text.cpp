@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/runtime.h"
+#include "platform/dos/runtime.h"
 
 namespace {
 

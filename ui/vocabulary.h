@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/screen.h"
+#include "platform/dos/screen.h"
 
 // The right-pointing triangle at the end of a line that leads on to another box.
 constexpr char kRightTriangle = '\x10';

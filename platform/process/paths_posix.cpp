@@ -1,8 +1,12 @@
-// Finding programs: the search of PATH and the program's own file.
+// Finding programs: the search of PATH, the program's own file, the editor when the user names
+// none, and the words of a setting.
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/files/dos_error.h"
 #include "platform/files/host_fs.h"
@@ -11,6 +15,10 @@
 namespace dos::process {
 
 namespace {
+
+// Debian's choice of the user's editor first, then one that a newcomer finds the way out of, and
+// vi, which every POSIX system has, last.
+constexpr std::array<std::string_view, 3> kEditors = {"sensible-editor", "editor", "nano"};
 
 bool IsExecutableFile(const std::string& path) {
   HostEntry entry;
@@ -54,5 +62,16 @@ std::string OwnPath(const std::string& argv0) {
   const std::unique_ptr<char, FreeDeleter> real(file.empty() ? nullptr : realpath(file.c_str(), nullptr));
   return real ? std::string(real.get()) : argv0;
 }
+
+std::string DefaultEditor() {
+  for (const std::string_view editor : kEditors) {
+    if (!FindOnPath(editor).empty()) return std::string(editor);
+  }
+  return "vi";
+}
+
+bool WindowsCommandWords() { return false; }
+
+std::string ProgramFile(std::string_view name) { return std::string(name); }
 
 }  // namespace dos::process

@@ -1,5 +1,6 @@
 // Programs started with posix_spawnp and an argument vector, so no argument is ever parsed by a
-// shell, and the interrupt keys that reach every program of the terminal's foreground.
+// shell, and the interrupt keys that reach every program of the terminal's foreground. The user's
+// own command line for the game goes to sh, which is what it is written for.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -40,6 +41,8 @@ RunResult Run(const std::vector<std::string>& argv) {
   if (error != 0) return {error == ENOENT || error == ENOTDIR ? 127 : 126, std::strerror(error)};
   return WaitFor(pid);
 }
+
+RunResult RunCommandLine(const std::string& command) { return Run({"sh", "-c", command}); }
 
 void OutliveInterrupts() {
   for (const int signal : {SIGINT, SIGQUIT}) {

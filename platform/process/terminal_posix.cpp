@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <string_view>
 
-#include "platform/files/companion_protocol.h"
 #include "platform/process/process.h"
+#include "platform/protocol/companion_protocol.h"
 
 namespace dos::process {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/screen.h"
+#include "platform/dos/screen.h"
 #include "platform/terminal/cp437.h"
 #include "platform/terminal/sgr.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/screen.h"
+#include "platform/dos/screen.h"
 #include "platform/terminal/row_shift.h"
 #include "platform/terminal/sgr.h"
 

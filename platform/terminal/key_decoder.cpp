@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/scan_codes.h"
+#include "platform/dos/scan_codes.h"
 #include "platform/terminal/cp437.h"
 
 namespace dos {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/screen.h"
+#include "platform/dos/screen.h"
 
 namespace dos {
 

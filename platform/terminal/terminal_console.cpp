@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/files/companion_protocol.h"
-#include "platform/keyboard.h"
-#include "platform/screen.h"
+#include "platform/dos/keyboard.h"
+#include "platform/dos/screen.h"
+#include "platform/protocol/companion_protocol.h"
 #include "platform/terminal/tty.h"
 
 namespace dos {

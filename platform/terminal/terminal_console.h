@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/backend.h"
+#include "platform/dos/backend.h"
 #include "platform/terminal/frame_renderer.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/terminal_env.h"

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "platform/files/companion_protocol.h"
+#include "platform/protocol/companion_protocol.h"
 
 namespace dos::tty {
 namespace {

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/screen.h"
+#include "platform/dos/screen.h"
 
 namespace dos {
 

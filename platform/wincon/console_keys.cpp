@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "platform/dos/scan_codes.h"
 #include "platform/files/code_page.h"
-#include "platform/scan_codes.h"
 
 namespace dos {
 

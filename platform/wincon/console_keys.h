@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/keyboard.h"
+#include "platform/dos/keyboard.h"
 
 namespace dos {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/keyboard.h"
+#include "platform/dos/screen.h"
 #include "platform/files/code_page.h"
 #include "platform/files/console_window.h"
 #include "platform/files/user_text.h"
-#include "platform/keyboard.h"
-#include "platform/screen.h"
 #include "platform/wincon/console_buffer.h"
 #include "platform/wincon/console_cells.h"
 #include "platform/wincon/console_end.h"

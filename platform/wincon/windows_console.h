@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "platform/backend.h"
+#include "platform/dos/backend.h"
 
 namespace dos {
 

@@ -11,7 +11,7 @@
 
 #include "catalogue/entry_list.h"
 #include "catalogue/tables.h"
-#include "platform/keyboard.h"
+#include "platform/dos/keyboard.h"
 #include "support/keys.h"
 #include "tests/support/screen_fixture.h"
 

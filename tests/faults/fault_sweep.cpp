@@ -9,11 +9,11 @@
 #include "platform/backups/backup_runs.h"
 #include "platform/backups/restore.h"
 #include "platform/backups/run_record.h"
+#include "platform/dos/screen.h"
 #include "platform/files/crc32.h"
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_faults.h"
 #include "platform/files/line_wrap.h"
-#include "platform/screen.h"
 #include "support/file_bytes.h"
 #include "support/scratch_dir.h"
 

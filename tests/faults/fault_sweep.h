@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/headless.h"
 #include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
-#include "platform/headless.h"
 #include "support/dos_text.h"
 #include "support/headless_run.h"
 #include "support/keys.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "catalogue/entry_list.h"
+#include "platform/dos/headless.h"
 #include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
-#include "platform/headless.h"
 #include "session/settings.h"
 #include "support/headless_run.h"
 #include "support/host_probe.h"

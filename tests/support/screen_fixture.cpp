@@ -1,6 +1,6 @@
 #include "tests/support/screen_fixture.h"
 
-#include "platform/keyboard.h"
+#include "platform/dos/keyboard.h"
 #include "support/headless_run.h"
 
 namespace test {

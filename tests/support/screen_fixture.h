@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/headless.h"
-#include "platform/screen.h"
+#include "platform/dos/headless.h"
+#include "platform/dos/screen.h"
 
 namespace test {
 

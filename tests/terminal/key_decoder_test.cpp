@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scan_codes.h"
+#include "platform/dos/scan_codes.h"
 #include "tests/support/case_names.h"
 
 namespace {

@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/keyboard.h"
-#include "platform/runtime.h"
+#include "platform/dos/keyboard.h"
+#include "platform/dos/runtime.h"
 #include "platform/terminal/terminal_console.h"
 
 namespace {

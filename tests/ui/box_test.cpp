@@ -5,7 +5,7 @@
 #include <numeric>
 #include <vector>
 
-#include "platform/keyboard.h"
+#include "platform/dos/keyboard.h"
 #include "tests/support/screen_fixture.h"
 #include "ui/keys.h"
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "platform/keyboard.h"
+#include "platform/dos/keyboard.h"
 #include "support/keys.h"
 #include "tests/support/screen_fixture.h"
 #include "ui/box.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
-#include "platform/runtime.h"
+#include "platform/dos/headless.h"
+#include "platform/dos/runtime.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/scan_codes.h"
+#include "platform/dos/scan_codes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "platform/headless.h"
+#include "platform/dos/headless.h"
 
-#include "platform/keyboard.h"
+#include "platform/dos/keyboard.h"
 
 namespace dos {
 namespace {

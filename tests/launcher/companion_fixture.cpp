@@ -1,4 +1,4 @@
-#include "tests/companion/companion_fixture.h"
+#include "tests/launcher/companion_fixture.h"
 
 #include <filesystem>
 #include <map>

@@ -1,4 +1,4 @@
-#include "platform/frame_pacing.h"
+#include "platform/dos/frame_pacing.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
-#include "platform/keyboard.h"
-#include "platform/runtime.h"
-#include "platform/screen.h"
+#include "platform/dos/headless.h"
+#include "platform/dos/keyboard.h"
+#include "platform/dos/runtime.h"
+#include "platform/dos/screen.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "support/dos_text.h"
 #include "support/host_probe.h"
 #include "support/launch_marker.h"
-#include "tests/companion/companion_fixture.h"
+#include "tests/launcher/companion_fixture.h"
 
 namespace {
 

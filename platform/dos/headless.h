@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/screen.h"
+#include "platform/dos/backend.h"
+#include "platform/dos/screen.h"
 
 namespace dos {
 

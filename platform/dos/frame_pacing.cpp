@@ -1,10 +1,10 @@
-#include "platform/frame_pacing.h"
+#include "platform/dos/frame_pacing.h"
 
 #include <optional>
 
-#include "platform/keyboard.h"
-#include "platform/runtime.h"
-#include "platform/screen.h"
+#include "platform/dos/backend.h"
+#include "platform/dos/keyboard.h"
+#include "platform/dos/screen.h"
 
 namespace dos {
 namespace {

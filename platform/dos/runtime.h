@@ -5,16 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/dos/backend.h"
 #include "platform/files/dos_error.h"
-#include "platform/frame_pacing.h"
 
 namespace dos {
 
 // Before the first statement of the program: every piece of platform state to its power-on value.
 // arguments are the host's command-line arguments, without the program name.
 void StartRuntime(ConsoleBackend& backend, const std::vector<std::string>& arguments);
-ConsoleBackend& CurrentBackend();
 
 int ParamCount();
 // Parameter i from 1; an empty text outside 1..ParamCount().
@@ -23,7 +21,6 @@ std::string ParamStr(int i);
 // After the launch guard: take the screen, or end with a one-line error and exit code 1 when
 // standard input or output is no terminal, or a terminal that cannot position the cursor.
 void ClaimConsole();
-bool ConsoleIsClaimed();
 
 // The program's end with its exit code; the last frame stays on the screen. errorLine, when
 // given, goes to standard error after the terminal is restored, below the picture, broken

@@ -1,9 +1,9 @@
-#include "platform/console.h"
+#include "platform/dos/console.h"
 
 #include <algorithm>
 
-#include "platform/runtime.h"
-#include "platform/screen.h"
+#include "platform/dos/backend.h"
+#include "platform/dos/screen.h"
 
 namespace dos {
 namespace {

@@ -1,7 +1,7 @@
 // File steps that answer for their own failures: with a keeper, the first failure is kept and
 // what comes after it does nothing (but close); plain, a failure ends the program with the fatal
 // report.
-#include "platform/checked_file.h"
+#include "platform/dos/checked_file.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/headless.h"
+#include "platform/dos/runtime.h"
 #include "platform/files/dos_faults.h"
 #include "platform/files/working_dir.h"
-#include "platform/headless.h"
-#include "platform/runtime.h"
 #include "support/scratch_dir.h"
 
 namespace {

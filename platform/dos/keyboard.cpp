@@ -1,8 +1,9 @@
-#include "platform/keyboard.h"
+#include "platform/dos/keyboard.h"
 
 #include <deque>
 
-#include "platform/runtime.h"
+#include "platform/dos/backend.h"
+#include "platform/dos/frame_pacing.h"
 
 namespace dos {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/console.h"
+#include "platform/dos/console.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
-#include "platform/keyboard.h"
-#include "platform/runtime.h"
-#include "platform/screen.h"
+#include "platform/dos/headless.h"
+#include "platform/dos/keyboard.h"
+#include "platform/dos/runtime.h"
+#include "platform/dos/screen.h"
 
 namespace {
 

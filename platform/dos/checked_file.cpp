@@ -1,6 +1,6 @@
-#include "platform/checked_file.h"
+#include "platform/dos/checked_file.h"
 
-#include "platform/runtime.h"
+#include "platform/dos/runtime.h"
 
 namespace dos {
 

@@ -1,25 +1,24 @@
-#include "platform/runtime.h"
+#include "platform/dos/runtime.h"
 
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/console.h"
+#include "platform/dos/console.h"
+#include "platform/dos/frame_pacing.h"
+#include "platform/dos/keyboard.h"
+#include "platform/dos/screen.h"
 #include "platform/files/dir_listing.h"
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/line_wrap.h"
 #include "platform/files/user_text.h"
 #include "platform/files/working_dir.h"
-#include "platform/keyboard.h"
-#include "platform/screen.h"
 
 namespace dos {
 namespace {
 
-ConsoleBackend* Backend = nullptr;
 std::vector<std::string> Params;
 std::uint32_t RandSeed = 0;
-bool Claimed = false;
 
 // DOS splits its command tail at every character 0 to 32 and knows no quoting, so a host
 // argument with a space in it is two parameters, as it would have been there.
@@ -57,10 +56,9 @@ std::string Report(std::string_view line) { return line.empty() ? std::string() 
 }  // namespace
 
 void StartRuntime(ConsoleBackend& backend, const std::vector<std::string>& arguments) {
-  Backend = &backend;
+  UseBackend(backend);
   Params = SplitParameters(arguments);
   RandSeed = 0;
-  Claimed = false;
   TextMemory.fill(MakeCell(' ', 0x07));
   Video = VideoState{};
   ResetConsole();
@@ -71,10 +69,6 @@ void StartRuntime(ConsoleBackend& backend, const std::vector<std::string>& argum
   ForgetListings();
 }
 
-ConsoleBackend& CurrentBackend() { return *Backend; }
-
-bool ConsoleIsClaimed() { return Claimed; }
-
 int ParamCount() { return static_cast<int>(Params.size()); }
 
 std::string ParamStr(int i) {
@@ -83,19 +77,16 @@ std::string ParamStr(int i) {
 }
 
 void ClaimConsole() {
-  const ClaimResult claim = Backend->Claim();
-  if (claim == ClaimResult::kClaimed) {
-    Claimed = true;
-    return;
-  }
-  Backend->Exit(1, Report(claim == ClaimResult::kNotATerminal
+  const ClaimResult claim = ClaimScreen();
+  if (claim == ClaimResult::kClaimed) return;
+  CurrentBackend().Exit(1, Report(claim == ClaimResult::kNotATerminal
                               ? "vazizir: standard input and output must be a terminal"
                               : "vazizir: this terminal cannot position the cursor (TERM is unset or dumb)"));
 }
 
 void Halt(int code, std::string_view errorLine) {
   ShowFrame();
-  Backend->Exit(code, Report(errorLine));
+  CurrentBackend().Exit(code, Report(errorLine));
   std::abort();  // Exit never returns; the compiler cannot see that through the virtual call
 }
 
@@ -107,7 +98,7 @@ void FatalIoError(DosError error, const std::string& fileName) {
 
 void Delay(int ms) {
   ShowFrame();
-  if (ms > 0) Backend->Sleep(ms);
+  if (ms > 0) CurrentBackend().Sleep(ms);
 }
 
 int Random(int n) {

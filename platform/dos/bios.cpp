@@ -1,6 +1,6 @@
-#include "platform/bios.h"
+#include "platform/dos/bios.h"
 
-#include "platform/screen.h"
+#include "platform/dos/screen.h"
 
 namespace dos {
 

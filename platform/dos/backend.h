@@ -45,4 +45,14 @@ class ConsoleBackend {
   [[noreturn]] virtual void Exit(int code, std::string_view report) = 0;
 };
 
+// The backend of this run, from StartRuntime on, with the screen not yet claimed.
+void UseBackend(ConsoleBackend& backend);
+[[nodiscard]] ConsoleBackend& CurrentBackend();
+
+// Asks the backend for the screen, and keeps whether it was given.
+[[nodiscard]] ClaimResult ClaimScreen();
+// Until the screen is claimed, console output reaches the host as plain text and no frame goes
+// out.
+[[nodiscard]] bool ConsoleIsClaimed();
+
 }  // namespace dos
