@@ -113,7 +113,7 @@ int Run(int argc, char** argv) {
   std::vector<std::string> restored;
   for (int i = 0; i < files; ++i) {
     restored.push_back(GameName(i));
-    Check(backups::BackUp(restored.back(), "changed") == 0, "a backup");
+    Check(backups::BackUp(restored.back(), "changed") == dos::kOk, "a backup");
   }
   const std::string run = backups::RunMade("");
   const std::string keptRun = "VZBACKUP/" + run;

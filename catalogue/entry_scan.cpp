@@ -15,7 +15,7 @@ void ScanEntries(const EntryScan& scan) {
   const dos::ListingScope operation;
   EntryCount = 0;
   dos::SearchRec found;
-  for (int rc = dos::FindFirst(scan.pattern, dos::kArchive, found); rc == dos::kOk && EntryCount < kMaxEntries;
+  for (dos::DosError rc = dos::FindFirst(scan.pattern, dos::kArchive, found); rc == dos::kOk && EntryCount < kMaxEntries;
        rc = dos::FindNext(found)) {
     if (const std::optional<std::string> entry = scan.entryOf(found.name)) AppendEntry(*entry);
   }

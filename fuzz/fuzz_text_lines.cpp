@@ -28,7 +28,7 @@ std::string Padding(std::size_t size) {
 
 // Every line of the open file as read gives them, while it is not at the end; the reading must
 // end.
-std::vector<std::string> ReadLines(dos::File& file, int (dos::File::*read)(std::string&), std::size_t most) {
+std::vector<std::string> ReadLines(dos::File& file, dos::DosError (dos::File::*read)(std::string&), std::size_t most) {
   std::vector<std::string> lines;
   while (!file.AtEnd()) {
     fuzz::Check(lines.size() <= most, "more lines than bytes: the reading does not end");

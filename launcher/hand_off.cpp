@@ -75,7 +75,7 @@ void CarryOutHandOff(std::string_view dosName) {
   // it leaves a file of commands that names a mission: cmd, run on it by hand, would take what
   // follows the & of a name like A&PWN.M for a command of its own. Only the file just read goes;
   // the program writes a new one for each hand-off.
-  if (const int error = dos::EraseOwnFile(dosName, &stamp); error != dos::kOk) {
+  if (const dos::DosError error = dos::EraseOwnFile(dosName, &stamp); error != dos::kOk) {
     Say(dos::UserText("warning: cannot erase the hand-off file " + file.path + ": " +
                       std::string(dos::DosErrorText(error))));
   }

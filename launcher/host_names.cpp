@@ -21,7 +21,7 @@ std::string Trouble(const dos::LookupStop& stop) {
 bool MapHostName(std::string_view dosName, HostName& name, std::string& trouble) {
   dos::LookupStop stop;
   dos::HostEntry entry;
-  const int error = dos::MapExisting(dosName, name.path, entry, &stop);
+  const dos::DosError error = dos::MapExisting(dosName, name.path, entry, &stop);
   if (stop.at != dos::LookupStop::At::Nowhere) {
     trouble = Trouble(stop);
     return false;

@@ -57,7 +57,7 @@ void MarkMission(dos::FirstFailure& steps, const std::string& missionName, Rewri
 
 // Written whole and then put in place: a briefing file that was there is either kept or replaced,
 // never left half written.
-int WriteBriefing(const std::string& briefingName, const std::string& tempName, const std::string& missionName) {
+dos::DosError WriteBriefing(const std::string& briefingName, const std::string& tempName, const std::string& missionName) {
   std::string text;
   for (const std::string& line : BriefingTemplate(missionName)) text += line + "\r\n";
   return dos::WriteWholeFile(briefingName, tempName, text, dos::Whose::Game);
@@ -106,7 +106,7 @@ ListResult CreateDefaultBriefing(ui::BoxRef& list) {
     DropBackup(fileName + "T");
     return ListResult::RefreshList;
   }
-  if (const int error = WriteBriefing(missionName + "T", tempName, name); error != dos::kOk) {
+  if (const dos::DosError error = WriteBriefing(missionName + "T", tempName, name); error != dos::kOk) {
     DropBackup(fileName + "T");
     ShowProcessingError(fileName + "T", error);
     return ListResult::RefreshList;

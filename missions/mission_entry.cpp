@@ -15,7 +15,7 @@ bool HasPlayerAircraft(const std::string& entry) {
   return ui::Column(entry, kEntryAircraftColumn) != '?';
 }
 
-void ShowProcessingError(const std::string& fileName, int error) {
+void ShowProcessingError(const std::string& fileName, dos::DosError error) {
   ui::ShowFileError(" Error processing ", fileName, "  ", ui::HeldFileLine(error));
 }
 

@@ -27,6 +27,6 @@ bool HasPlayerAircraft(const std::string& entry);
 
 // " Error processing " + the file's name + two spaces, in the disk error box; a line below it
 // when the error says that another program holds the file.
-void ShowProcessingError(const std::string& fileName, int error = dos::kOk);
+void ShowProcessingError(const std::string& fileName, dos::DosError error = dos::kOk);
 
 }  // namespace missions

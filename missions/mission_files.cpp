@@ -20,7 +20,7 @@ void ShowDamaged(const std::string& fileName) {
 }  // namespace
 
 bool BackedUpGameFile(const std::string& fileName, const std::string& what) {
-  const int error = backups::BackUp(session::GameDir + fileName, what);
+  const dos::DosError error = backups::BackUp(session::GameDir + fileName, what);
   if (error == dos::kOk) return true;
   ShowProcessingError(backups::BackupName(fileName), error);
   return false;
@@ -40,7 +40,7 @@ bool PutInPlace(const Rewrite& rewrite, const std::string& fileName) {
   dos::ReplaceGuard guard{.written = rewrite.written, .read = rewrite.read, .inPlace = false};
   dos::ReplaceResult result = dos::ReplaceGuarded(rewrite.tempName, target, guard);
   if (result.needsInPlace) {
-    if (const int error = backups::CheckBackup(target); error != dos::kOk) {
+    if (const dos::DosError error = backups::CheckBackup(target); error != dos::kOk) {
       static_cast<void>(dos::EraseOwnFile(rewrite.tempName, &rewrite.written));
       DropBackup(fileName);
       ShowProcessingError(backups::BackupName(fileName), error);

@@ -7,12 +7,12 @@
 
 namespace pilots {
 
-void ShowDiskError(const std::string& fileName, int error) {
+void ShowDiskError(const std::string& fileName, dos::DosError error) {
   ui::ShowFileError(" Disk I/O Error processing ", fileName, "", ui::HeldFileLine(error));
 }
 
 bool BackedUpPilotFile(const std::string& fileName, const std::string& what) {
-  const int error = backups::BackUp(fileName, what);
+  const dos::DosError error = backups::BackUp(fileName, what);
   if (error == dos::kOk) return true;
   ShowDiskError(backups::BackupName(fileName), error);
   return false;

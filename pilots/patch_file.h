@@ -22,6 +22,6 @@ bool PatchFile(const std::string& fileName, std::int64_t position, int count, co
 
 // " Disk I/O Error processing " and the file name, kept inside the screen; a line below it when
 // the error says that another program holds the file.
-void ShowDiskError(const std::string& fileName, int error = dos::kOk);
+void ShowDiskError(const std::string& fileName, dos::DosError error = dos::kOk);
 
 }  // namespace pilots

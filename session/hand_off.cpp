@@ -26,7 +26,8 @@ void WriteHandOff(std::initializer_list<std::string> commands, bool resume) {
   const std::string name = WorkDir + std::string(dos::companion::kHandOffName);
   std::string text = "@ECHO OFF" + std::string(kLineEnd);
   for (const std::string& command : commands) text += command + std::string(kLineEnd);
-  if (const int error = dos::WriteWholeFile(name, WorkDir + kHandOffTemp, text, dos::Whose::Program); error != dos::kOk) {
+  if (const dos::DosError error = dos::WriteWholeFile(name, WorkDir + kHandOffTemp, text, dos::Whose::Program);
+      error != dos::kOk) {
     dos::FatalIoError(error, name);
   }
   Settings.ResumeMenu = resume;

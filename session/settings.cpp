@@ -82,7 +82,8 @@ void SaveSettings() {
   const SettingsBytes bytes = EncodeSettings(Settings);
   const std::string_view record(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   // The report names the settings file, whichever of its steps failed.
-  if (const int error = dos::WriteWholeFile(name, WorkDir + kSettingsTemp, record, dos::Whose::Program); error != dos::kOk) {
+  if (const dos::DosError error = dos::WriteWholeFile(name, WorkDir + kSettingsTemp, record, dos::Whose::Program);
+      error != dos::kOk) {
     dos::FatalIoError(error, name);
   }
 }

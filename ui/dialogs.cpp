@@ -73,7 +73,7 @@ void ShowSuccess(std::string_view message) {
   ShowLineBox(column, " " + std::string(message) + " ", BoxLook::Message);
 }
 
-std::string HeldFileLine(int error) {
+std::string HeldFileLine(dos::DosError error) {
   return dos::HeldByAnother(error) ? " The file is in use by another program: close it there first. " : "";
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/dos_error.h"
 #include "ui/box.h"
 
 namespace ui {
@@ -26,6 +27,6 @@ void ShowFileError(std::string_view lead, const std::string& fileName, std::stri
                    const std::string& more = {});
 // The second line of an error box for the error that stopped the change: that another program
 // holds the file, which the user can do something about; "" for any other error.
-[[nodiscard]] std::string HeldFileLine(int error);
+[[nodiscard]] std::string HeldFileLine(dos::DosError error);
 
 }  // namespace ui

@@ -29,11 +29,11 @@ std::string Stamp() {
 }
 
 // The backup folder, made when it is not there and put on the disk with its name.
-int EnterFolder(const std::string& folderPath) {
-  const int there = CheckFolder(folderPath);
+dos::DosError EnterFolder(const std::string& folderPath) {
+  const dos::DosError there = CheckFolder(folderPath);
   if (there != dos::kFileNotFound) return there;
   bool existed = false;
-  if (const int error = dos::NewHostDirectory(folderPath, existed); error != dos::kOk) return error;
+  if (const dos::DosError error = dos::NewHostDirectory(folderPath, existed); error != dos::kOk) return error;
   // The reading of the game directory that a restore answers its lookups from follows.
   dos::NoteNameMade(folderPath, dos::HostKind::Directory);
   // Made by someone else in the meantime: taken only as what it is.
@@ -52,13 +52,13 @@ void RemoveRun(const std::string& runPath) {
   if (dos::RemoveHostDirectory(runPath) == dos::kOk) dos::NoteNameGone(runPath);
 }
 
-int FolderPath(const std::string& gameDir, std::string& path) {
+dos::DosError FolderPath(const std::string& gameDir, std::string& path) {
   return dos::MapName(gameDir + std::string(kFolderName), path);
 }
 
-int CheckFolder(const std::string& path) {
+dos::DosError CheckFolder(const std::string& path) {
   dos::HostEntry entry;
-  if (const int error = dos::LookHostEntry(path, entry); error != dos::kOk) return error;
+  if (const dos::DosError error = dos::LookHostEntry(path, entry); error != dos::kOk) return error;
   return entry.directory && !entry.link ? dos::kOk : dos::kAccessDenied;
 }
 
@@ -84,10 +84,10 @@ std::vector<std::string> RunNames(const std::string& folderPath) {
   return runs;
 }
 
-int RunEntries(const std::string& runPath, std::vector<RunEntry>& entries) {
+dos::DosError RunEntries(const std::string& runPath, std::vector<RunEntry>& entries) {
   entries.clear();
   std::vector<dos::HostListed> found;
-  if (const int error = dos::ListHostDirectory(runPath, found); error != dos::kOk) return error;
+  if (const dos::DosError error = dos::ListHostDirectory(runPath, found); error != dos::kOk) return error;
   for (dos::HostListed& listed : found) {
     dos::HostEntry entry;
     RunEntry::Kind kind = RunEntry::Kind::Other;
@@ -104,8 +104,8 @@ int RunEntries(const std::string& runPath, std::vector<RunEntry>& entries) {
   return dos::kOk;
 }
 
-int MakeRun(const std::string& folderPath, std::string& runPath) {
-  if (const int error = EnterFolder(folderPath); error != dos::kOk) return error;
+dos::DosError MakeRun(const std::string& folderPath, std::string& runPath) {
+  if (const dos::DosError error = EnterFolder(folderPath); error != dos::kOk) return error;
   const std::string stamp = Stamp();
   for (int n = 1; n <= kMostRunsInASecond; ++n) {
     char suffix[8] = {};
@@ -113,10 +113,10 @@ int MakeRun(const std::string& folderPath, std::string& runPath) {
     const std::string run = stamp + suffix;
     runPath = dos::JoinHostPath(folderPath, run);
     bool existed = false;
-    if (const int error = dos::NewHostDirectory(runPath, existed); error != dos::kOk) return error;
+    if (const dos::DosError error = dos::NewHostDirectory(runPath, existed); error != dos::kOk) return error;
     if (existed) continue;
     dos::NoteNameMade(runPath, dos::HostKind::Directory);
-    if (const int error = BeginRecord(runPath, run); error != dos::kOk) return error;
+    if (const dos::DosError error = BeginRecord(runPath, run); error != dos::kOk) return error;
     return dos::SyncHostDirectory(folderPath);
   }
   return dos::kAccessDenied;

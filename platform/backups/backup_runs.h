@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/dos_error.h"
+
 namespace backups {
 
 // An 8.3 name without an extension: no search for game files, the program's or the game's,
@@ -16,12 +18,12 @@ inline constexpr std::string_view kFolderName = "VZBACKUP";
 inline constexpr int kRunsKept = 20;
 
 // The host path of the game directory's backup folder, found in any letter case (in the
-// spelling given while there is none yet); 3 when the game directory is not there.
-int FolderPath(const std::string& gameDir, std::string& path);
+// spelling given while there is none yet); kPathNotFound when the game directory is not there.
+dos::DosError FolderPath(const std::string& gameDir, std::string& path);
 
-// Whether the folder can be entered: kOk when it is a folder of its own, 2 when nothing is
-// there, 5 for a link, a junction or anything else.
-[[nodiscard]] int CheckFolder(const std::string& path);
+// Whether the folder can be entered: kOk when it is a folder of its own, kFileNotFound when
+// nothing is there, kAccessDenied for a link, a junction or anything else.
+[[nodiscard]] dos::DosError CheckFolder(const std::string& path);
 
 // A run's name: YYYYMMDD-HHMMSS, and -02, -03 ... for a second run begun in the same second.
 bool IsRunName(std::string_view name);
@@ -36,11 +38,11 @@ struct RunEntry {
   std::string name;  // as the host spells it
   Kind kind = Kind::Other;
 };
-[[nodiscard]] int RunEntries(const std::string& runPath, std::vector<RunEntry>& entries);
+[[nodiscard]] dos::DosError RunEntries(const std::string& runPath, std::vector<RunEntry>& entries);
 
 // A new run's folder, the backup folder made first when need be, both on the disk before any
 // file goes in, with its record begun (run_record.h).
-[[nodiscard]] int MakeRun(const std::string& folderPath, std::string& runPath);
+[[nodiscard]] dos::DosError MakeRun(const std::string& folderPath, std::string& runPath);
 
 // The oldest runs beyond kRunsKept go, those named in keep counted and spared.
 void Prune(const std::string& folderPath, const std::vector<std::string>& keep);

@@ -11,7 +11,7 @@
 #include "platform/backups/run_record.h"
 #include "platform/files/dir_listing.h"
 #include "platform/files/dos_error.h"
-#include "platform/files/dos_faults.h"
+#include "platform/files/fault_hook.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/host_fs.h"
 
@@ -54,7 +54,7 @@ std::size_t NameStart(std::string_view dosName) {
 }
 
 // This run's folder for the directory, made at its first backup there.
-int FindRunFolder(const std::string& dosDir, RunFolder*& found) {
+dos::DosError FindRunFolder(const std::string& dosDir, RunFolder*& found) {
   RunState& run = Run();
   const std::string key = dos::UpperAscii(dosDir);
   if (const auto made = run.folders.find(key); made != run.folders.end()) {
@@ -62,8 +62,8 @@ int FindRunFolder(const std::string& dosDir, RunFolder*& found) {
     return dos::kOk;
   }
   RunFolder folder;
-  if (const int error = FolderPath(dosDir, folder.backupFolder); error != dos::kOk) return error;
-  if (const int error = MakeRun(folder.backupFolder, folder.path); error != dos::kOk) return error;
+  if (const dos::DosError error = FolderPath(dosDir, folder.backupFolder); error != dos::kOk) return error;
+  if (const dos::DosError error = MakeRun(folder.backupFolder, folder.path); error != dos::kOk) return error;
   folder.name = LastComponent(folder.path);
   folder.dosPlace = dosDir + std::string(kFolderName) + "\\" + folder.name;
   // A restore's run waits for the restore to be done before older runs go.
@@ -72,27 +72,27 @@ int FindRunFolder(const std::string& dosDir, RunFolder*& found) {
   return dos::kOk;
 }
 
-int AddLine(RunFolder& folder, const RecordLine& line) {
-  if (const int error = AddToRecord(folder.path, line); error != dos::kOk) return error;
+dos::DosError AddLine(RunFolder& folder, const RecordLine& line) {
+  if (const dos::DosError error = AddToRecord(folder.path, line); error != dos::kOk) return error;
   folder.lines.push_back(line);
   return dos::kOk;
 }
 
-int BackUpFile(const std::string& dosName, std::string_view what, const std::string& key) {
+dos::DosError BackUpFile(const std::string& dosName, std::string_view what, const std::string& key) {
   std::string hostPath;
   dos::HostEntry entry;
-  const int found = dos::FindExisting(dosName, hostPath, entry);
+  const dos::DosError found = dos::FindExisting(dosName, hostPath, entry);
   // A directory on the way that is not there, or a name that is no file of the program's, has
   // nothing to lose and no change to come.
   if (found == dos::kPathNotFound || (found == dos::kOk && !entry.regular)) return dos::kOk;
   if (found != dos::kOk && found != dos::kFileNotFound) return found;
   const bool there = found == dos::kOk;
   if (there) {
-    if (const int error = dos::TakeFault(dos::FileOp::Backup, dosName); error != dos::kOk) return error;
+    if (const dos::DosError error = dos::TakeFault(dos::FileOp::Backup, dosName); error != dos::kOk) return error;
   }
   const std::string dosDir = dosName.substr(0, NameStart(dosName));
   RunFolder* folder = nullptr;
-  if (const int error = FindRunFolder(dosDir, folder); error != dos::kOk) return error;
+  if (const dos::DosError error = FindRunFolder(dosDir, folder); error != dos::kOk) return error;
   // Under the host's own spelling, which is the one a restore puts back; a file that is not there
   // is named as the program spells it, and what the change makes of it is what a restore takes
   // away again.
@@ -100,18 +100,18 @@ int BackUpFile(const std::string& dosName, std::string_view what, const std::str
                 .kept = std::nullopt};
   if (there) {
     dos::CopySum sum;
-    if (const int error = CopyIntoRun(hostPath, folder->path, file.name, sum); error != dos::kOk) return error;
+    if (const dos::DosError error = CopyIntoRun(hostPath, folder->path, file.name, sum); error != dos::kOk) return error;
     file.kept = sum;
   }
   const RecordLine line{.name = file.name, .what = std::string(what), .kept = file.kept, .noneBefore = !there};
-  if (const int error = AddLine(*folder, line); error != dos::kOk) return error;
+  if (const dos::DosError error = AddLine(*folder, line); error != dos::kOk) return error;
   Run().files.emplace(key, std::move(file));
   return dos::kOk;
 }
 
 }  // namespace
 
-int BackUp(const std::string& dosName, std::string_view what) {
+dos::DosError BackUp(const std::string& dosName, std::string_view what) {
   if (BackupsAreOff()) return dos::kOk;
   const std::string key = dos::UpperAscii(dosName);
   const auto known = Run().files.find(key);
@@ -151,16 +151,19 @@ void Drop(const std::string& dosName) {
   static_cast<void>(RewriteRecord(folder->second.path, folder->second.name, lines));
 }
 
-int CheckBackup(const std::string& dosName) {
+dos::DosError CheckBackup(const std::string& dosName) {
   const auto known = Run().files.find(dos::UpperAscii(dosName));
   if (known == Run().files.end() || !known->second.kept) return dos::kOk;
   const RunFolder& folder = Run().folders.at(known->second.folder);
   dos::HostFile file = dos::kNoHostFile;
   dos::HostEntry opened;
   const std::string path = dos::JoinHostPath(folder.path, known->second.name);
-  if (const int error = dos::OpenHostFile(path, dos::HostOpen::kReadOwn, file, opened); error != dos::kOk) return error;
+  if (const dos::DosError error = dos::OpenHostFile(path, dos::HostOpen::kReadOwn, file, opened);
+      error != dos::kOk) {
+    return error;
+  }
   dos::CopySum sum;
-  const int error = dos::SumHost(file, sum);
+  const dos::DosError error = dos::SumHost(file, sum);
   static_cast<void>(dos::CloseHostFile(file));
   if (error != dos::kOk) return error;
   return sum.size == known->second.kept->size && sum.crc == known->second.kept->crc ? dos::kOk : dos::kDiskReadError;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/dos_error.h"
+
 namespace backups {
 
 // Before a change to the file: what goes into the record ("cheat: back alive", "deleted" ...),
@@ -16,7 +18,7 @@ namespace backups {
 // nothing to keep (no such directory, or no regular file under the name), or the environment
 // variable VAZIZIR_BACKUPS is 0. Any other result is the DOS error that kept the backup from
 // being made, and the change must not go ahead.
-[[nodiscard]] int BackUp(const std::string& dosName, std::string_view what);
+[[nodiscard]] dos::DosError BackUp(const std::string& dosName, std::string_view what);
 
 // The change that the last BackUp of the file was made for failed before it touched the file:
 // its line of the record goes, and the copy when that change was the file's first in this run.
@@ -26,7 +28,7 @@ void Drop(const std::string& dosName);
 // Whether this run's copy of the file is still what was kept, read again: for a change that
 // writes the file over in place, which a failure part way can leave damaged. kOk too when no
 // copy was made (backups off, no file there before).
-[[nodiscard]] int CheckBackup(const std::string& dosName);
+[[nodiscard]] dos::DosError CheckBackup(const std::string& dosName);
 
 // The name an error box gives the backup: "C:\GAME\ABC.M" gives "C:\GAME\VZBACKUP\ABC.M".
 [[nodiscard]] std::string BackupName(const std::string& dosName);

@@ -4,18 +4,19 @@
 
 #include <string>
 
-#include "platform/files/host_fs.h"
+#include "platform/files/dos_error.h"
+#include "platform/files/host_types.h"
 
 namespace backups {
 
 // from must be a regular file; the copy goes into runPath as name, which must not be there yet.
-// sum is what was copied. A DOS error number; nothing of the copy is left after a failure.
-[[nodiscard]] int CopyIntoRun(const std::string& from, const std::string& runPath, const std::string& name,
+// sum is what was copied. The first failure; nothing of the copy is left after a failure.
+[[nodiscard]] dos::DosError CopyIntoRun(const std::string& from, const std::string& runPath, const std::string& name,
                               dos::CopySum& sum);
 
 // Copies the open file from to the open file to, with from's mode: sum is what was copied.
 // Nothing is synced: a copy that is to take a name goes to the disk first, by the caller's
 // sync or the replace's.
-[[nodiscard]] int CopyOpenFile(dos::HostFile from, dos::HostFile to, dos::CopySum& sum);
+[[nodiscard]] dos::DosError CopyOpenFile(dos::HostFile from, dos::HostFile to, dos::CopySum& sum);
 
 }  // namespace backups

@@ -12,6 +12,7 @@
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/dos_names.h"
+#include "platform/files/host_fs.h"
 #include "platform/files/short_names.h"
 
 namespace backups {
@@ -27,7 +28,7 @@ constexpr std::array<std::string_view, 3> kGameExtensions{"P", "M", "MT"};
 // Names that Windows takes for a device, whatever their extension.
 constexpr std::array<std::string_view, 5> kDeviceNames{"CON", "PRN", "AUX", "NUL", "CLOCK$"};
 
-std::string Reason(int error) { return std::string(dos::DosErrorText(error)); }
+std::string Reason(dos::DosError error) { return std::string(dos::DosErrorText(error)); }
 
 bool IsDeviceName(std::string_view base) {
   if (std::ranges::find(kDeviceNames, base) != kDeviceNames.end()) return true;
@@ -54,15 +55,15 @@ std::string SumText(const dos::CopySum& sum) {
 
 // The copy into the program's own temporary file beside the target, whole and checked against
 // the record before anything of the game's changes.
-int CopyBack(const std::string& copyPath, dos::OwnFile& temp, dos::CopySum& sum) {
+dos::DosError CopyBack(const std::string& copyPath, dos::OwnFile& temp, dos::CopySum& sum) {
   dos::HostFile in = dos::kNoHostFile;
   dos::HostEntry opened;
-  int error = dos::OpenHostFile(copyPath, dos::HostOpen::kReadOwn, in, opened);
+  dos::DosError error = dos::OpenHostFile(copyPath, dos::HostOpen::kReadOwn, in, opened);
   if (error == dos::kOk && !opened.regular) error = dos::kAccessDenied;
   if (error == dos::kOk) error = CopyOpenFile(in, temp.file, sum);
   if (error == dos::kOk) error = dos::StampOpenHostFile(temp.file, temp.stamp);
   if (in != dos::kNoHostFile) static_cast<void>(dos::CloseHostFile(in));
-  const int closed = dos::CloseHostFile(temp.file);
+  const dos::DosError closed = dos::CloseHostFile(temp.file);
   return error == dos::kOk ? closed : error;
 }
 
@@ -76,19 +77,19 @@ struct PutBackStep {
 std::string PutBack(const PutBackStep& step, const std::string& file, const RecordLine* recorded, bool& done) {
   done = false;
   dos::OwnFile temp;
-  if (const int error = dos::CreateOwnFile(step.gameDir + kRestoreTemp, temp); error != dos::kOk) {
+  if (const dos::DosError error = dos::CreateOwnFile(step.gameDir + kRestoreTemp, temp); error != dos::kOk) {
     return file + " not restored: " + Reason(error);
   }
   dos::CopySum sum;
   std::string trouble;
-  if (const int error = CopyBack(dos::JoinHostPath(step.runPath, file), temp, sum); error != dos::kOk) {
+  if (const dos::DosError error = CopyBack(dos::JoinHostPath(step.runPath, file), temp, sum); error != dos::kOk) {
     trouble = Reason(error);
   } else if (recorded != nullptr && (sum.size != recorded->kept->size || sum.crc != recorded->kept->crc)) {
     trouble = "its copy (" + SumText(sum) + ") is not what the run's record says was kept (" +
               SumText(*recorded->kept) + ")";
-  } else if (const int backedUp = BackUp(step.gameDir + file, "restored from " + step.run); backedUp != dos::kOk) {
+  } else if (const dos::DosError backedUp = BackUp(step.gameDir + file, "restored from " + step.run); backedUp != dos::kOk) {
     trouble = "no backup of the file there could be made (" + Reason(backedUp) + ")";
-  } else if (const int replaced =
+  } else if (const dos::DosError replaced =
                  dos::ReplaceGuarded(temp.dosName, step.gameDir + file, {.written = temp.stamp, .read = {}, .inPlace = true}).error;
              replaced != dos::kOk) {
     Drop(step.gameDir + file);
@@ -110,11 +111,11 @@ std::string TakeAway(const PutBackStep& step, const std::string& file, bool& don
   std::string hostPath;
   dos::HostEntry entry;
   if (dos::FindExisting(step.gameDir + file, hostPath, entry) == dos::kFileNotFound) return {};
-  if (const int backedUp = BackUp(step.gameDir + file, "erased, as it was not there before " + step.run);
+  if (const dos::DosError backedUp = BackUp(step.gameDir + file, "erased, as it was not there before " + step.run);
       backedUp != dos::kOk) {
     return file + " not erased: no backup of it could be made (" + Reason(backedUp) + ")";
   }
-  if (const int erased = dos::Erase(step.gameDir + file); erased != dos::kOk) {
+  if (const dos::DosError erased = dos::Erase(step.gameDir + file); erased != dos::kOk) {
     Drop(step.gameDir + file);
     return file + " not erased: " + Reason(erased);
   }
@@ -196,7 +197,7 @@ RestoreReport RestoreRun(const std::string& gameDir, const std::string& run, con
   if (std::ranges::find(runs, run) == runs.end()) {
     // A folder of the name that is a link is never entered; say so, rather than that it is not there.
     if (!IsRunName(run)) return report;
-    const int folderThere = CheckFolder(folder);
+    const dos::DosError folderThere = CheckFolder(folder);
     const std::string place = std::string(kFolderName) + (folderThere == dos::kOk ? "\\" + run : "");
     if (folderThere == dos::kAccessDenied || (folderThere == dos::kOk && CheckFolder(dos::JoinHostPath(folder, run)) == dos::kAccessDenied)) {
       report.found = true;
@@ -210,11 +211,11 @@ RestoreReport RestoreRun(const std::string& gameDir, const std::string& run, con
   const std::string runPath = dos::JoinHostPath(folder, run);
   std::vector<RunEntry> entries;
   Record record;
-  if (const int error = RunEntries(runPath, entries); error != dos::kOk) {
+  if (const dos::DosError error = RunEntries(runPath, entries); error != dos::kOk) {
     Fail(report, "cannot read " + std::string(kFolderName) + "\\" + run + ": " + Reason(error));
     return report;
   }
-  if (const int error = ReadRecord(runPath, record); error != dos::kOk) {
+  if (const dos::DosError error = ReadRecord(runPath, record); error != dos::kOk) {
     Fail(report, "cannot read the record of " + std::string(kFolderName) + "\\" + run + ": " + Reason(error));
     return report;
   }

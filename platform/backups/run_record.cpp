@@ -6,6 +6,7 @@
 
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_names.h"
+#include "platform/files/host_fs.h"
 
 namespace backups {
 
@@ -39,16 +40,16 @@ std::optional<dos::CopySum> ParseKept(std::string_view text) {
 }
 
 // Appended and synced through a descriptor of the file itself, never one of a link put there.
-int WriteLineTo(const std::string& path, dos::HostOpen how, std::string_view text) {
+dos::DosError WriteLineTo(const std::string& path, dos::HostOpen how, std::string_view text) {
   dos::HostFile file = dos::kNoHostFile;
   dos::HostEntry opened;
-  int error = how == dos::HostOpen::kCreateNew ? dos::CreateOwnHostFile(path, file, opened)
+  dos::DosError error = how == dos::HostOpen::kCreateNew ? dos::CreateOwnHostFile(path, file, opened)
                                                : dos::OpenHostFile(path, how, file, opened);
   if (error != dos::kOk) return error;
   if (!opened.regular) error = dos::kAccessDenied;
   if (error == dos::kOk) error = dos::WriteHost(file, text.data(), text.size());
   if (error == dos::kOk) error = dos::SyncHost(file);
-  const int closed = dos::CloseHostFile(file);
+  const dos::DosError closed = dos::CloseHostFile(file);
   return error == dos::kOk ? closed : error;
 }
 
@@ -88,26 +89,26 @@ std::optional<RecordLine> ParseRecordLine(std::string_view text) {
   return line;
 }
 
-int BeginRecord(const std::string& runPath, const std::string& run) {
-  if (const int error = WriteLineTo(dos::JoinHostPath(runPath, kRecordName), dos::HostOpen::kCreateNew, Heading(run));
+dos::DosError BeginRecord(const std::string& runPath, const std::string& run) {
+  if (const dos::DosError error = WriteLineTo(dos::JoinHostPath(runPath, kRecordName), dos::HostOpen::kCreateNew, Heading(run));
       error != dos::kOk) {
     return error;
   }
   return dos::SyncHostDirectory(runPath);
 }
 
-int RewriteRecord(const std::string& runPath, const std::string& run, const std::vector<RecordLine>& lines) {
+dos::DosError RewriteRecord(const std::string& runPath, const std::string& run, const std::vector<RecordLine>& lines) {
   std::string text = Heading(run);
   for (const RecordLine& line : lines) text += FormatRecordLine(line) + std::string(kLineEnd);
   const std::string unfinished = dos::JoinHostPath(runPath, kUnfinishedRecordName);
-  int error = WriteLineTo(unfinished, dos::HostOpen::kCreateNew, text);
+  dos::DosError error = WriteLineTo(unfinished, dos::HostOpen::kCreateNew, text);
   if (error == dos::kOk) error = dos::ReplaceHostFile(unfinished, dos::JoinHostPath(runPath, kRecordName));
   if (error == dos::kOk) return dos::SyncHostDirectory(runPath);
   static_cast<void>(dos::RemoveOwnHostFile(unfinished));
   return error;
 }
 
-int AddToRecord(const std::string& runPath, const RecordLine& line) {
+dos::DosError AddToRecord(const std::string& runPath, const RecordLine& line) {
   return WriteLineTo(dos::JoinHostPath(runPath, kRecordName), dos::HostOpen::kAppendOwn,
                      FormatRecordLine(line) + std::string(kLineEnd));
 }
@@ -117,11 +118,11 @@ const RecordLine* Record::CopyOf(std::string_view name) const {
   return first != copies.end() && lines[*first].name == name ? &lines[*first] : nullptr;
 }
 
-int ReadRecord(const std::string& runPath, Record& record) {
+dos::DosError ReadRecord(const std::string& runPath, Record& record) {
   record = {};
   dos::HostFile file = dos::kNoHostFile;
   dos::HostEntry opened;
-  int error = dos::OpenHostFile(dos::JoinHostPath(runPath, kRecordName), dos::HostOpen::kReadOwn, file, opened);
+  dos::DosError error = dos::OpenHostFile(dos::JoinHostPath(runPath, kRecordName), dos::HostOpen::kReadOwn, file, opened);
   if (error == dos::kFileNotFound) return dos::kOk;
   if (error != dos::kOk) return error;
   std::string text;

@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files/host_fs.h"
+#include "platform/files/dos_error.h"
+#include "platform/files/host_types.h"
 
 namespace backups {
 
@@ -32,12 +33,13 @@ struct RecordLine {
 [[nodiscard]] std::optional<RecordLine> ParseRecordLine(std::string_view text);
 
 // The record of a new run, made with its heading and on the disk with the run's folder.
-[[nodiscard]] int BeginRecord(const std::string& runPath, const std::string& run);
+[[nodiscard]] dos::DosError BeginRecord(const std::string& runPath, const std::string& run);
 // One more line, on the disk when this returns kOk.
-[[nodiscard]] int AddToRecord(const std::string& runPath, const RecordLine& line);
+[[nodiscard]] dos::DosError AddToRecord(const std::string& runPath, const RecordLine& line);
 // The record written anew with these lines, under a name of its own first and then in the
 // record's place, so that a crash leaves the old record or the new one.
-[[nodiscard]] int RewriteRecord(const std::string& runPath, const std::string& run, const std::vector<RecordLine>& lines);
+[[nodiscard]] dos::DosError RewriteRecord(const std::string& runPath, const std::string& run,
+                                          const std::vector<RecordLine>& lines);
 
 struct Record {
   bool found = false;  // a run made by an older version keeps none
@@ -50,6 +52,6 @@ struct Record {
   [[nodiscard]] const RecordLine* CopyOf(std::string_view name) const;
 };
 // Never through a link, and not beyond a size no run of the program reaches.
-[[nodiscard]] int ReadRecord(const std::string& runPath, Record& record);
+[[nodiscard]] dos::DosError ReadRecord(const std::string& runPath, Record& record);
 
 }  // namespace backups

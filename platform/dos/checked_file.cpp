@@ -4,7 +4,7 @@
 
 namespace dos {
 
-void CheckedFile::Report(int error, std::string_view dosName) {
+void CheckedFile::Report(DosError error, std::string_view dosName) {
   if (keeper_ != nullptr) {
     keeper_->Keep(error, dosName);
   } else {

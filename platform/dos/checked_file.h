@@ -18,18 +18,18 @@ namespace dos {
 class FirstFailure {
  public:
   // For a step that is not one of a CheckedFile's: error is kept unless an earlier step failed.
-  void Keep(int error, std::string_view dosName = {}) {
+  void Keep(DosError error, std::string_view dosName = {}) {
     if (error_ != kOk || error == kOk) return;
     error_ = error;
     file_ = dosName;
   }
   [[nodiscard]] bool Ok() const { return error_ == kOk; }
   [[nodiscard]] bool Failed() const { return error_ != kOk; }
-  [[nodiscard]] int Error() const { return error_; }
+  [[nodiscard]] DosError Error() const { return error_; }
   [[nodiscard]] const std::string& FileName() const { return file_; }
 
  private:
-  int error_ = kOk;
+  DosError error_ = kOk;
   std::string file_;
 };
 
@@ -74,10 +74,10 @@ class CheckedFile {
   [[nodiscard]] bool Skipped() const { return keeper_ != nullptr && keeper_->Failed(); }
   // The outcome of a step on the file named dosName; here to be inlined, as the lines of a file
   // are read and written by the thousand and nearly every step succeeds.
-  void Settle(int error, std::string_view dosName) {
+  void Settle(DosError error, std::string_view dosName) {
     if (error != kOk) Report(error, dosName);
   }
-  void Report(int error, std::string_view dosName);
+  void Report(DosError error, std::string_view dosName);
 };
 
 }  // namespace dos

@@ -39,7 +39,7 @@ std::vector<std::string> SplitParameters(const std::vector<std::string>& argumen
 
 // A file that is not there most often means a program started in another directory than the
 // user thinks: the report then names the directory a relative name was looked up in.
-std::string ReportedName(int error, const std::string& fileName) {
+std::string ReportedName(DosError error, const std::string& fileName) {
   if (error != kFileNotFound && error != kPathNotFound) return fileName;
   if (!IsRelativeName(fileName)) return fileName;
   const std::string dir = CurrentHostDirectory();
@@ -57,7 +57,8 @@ void StartRuntime(ConsoleBackend& backend, const std::vector<std::string>& argum
   Machine = MachineState{};
   UseBackend(backend);
   Params = SplitParameters(arguments);
-  // A run in the same process (a test) starts with no listing kept, as a new process does.
+  // A run in the same process (a test) starts with no listing kept, as a new process does; what
+  // the test armed for the run stays armed, so this is no ResetFiles.
   ForgetListings();
 }
 
@@ -82,9 +83,10 @@ void Halt(int code, std::string_view errorLine) {
   std::abort();  // Exit never returns; the compiler cannot see that through the virtual call
 }
 
-void FatalIoError(int error, const std::string& fileName) {
-  Halt(error, "Runtime error " + std::to_string(error) + ": " + std::string(DosErrorText(error)) + " (" +
-                  ReportedName(error, fileName) + ")");
+void FatalIoError(DosError error, const std::string& fileName) {
+  const int number = DosNumber(error);
+  Halt(number, "Runtime error " + std::to_string(number) + ": " + std::string(DosErrorText(error)) + " (" +
+                   ReportedName(error, fileName) + ")");
 }
 
 void Delay(int ms) {

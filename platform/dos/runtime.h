@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/dos/backend.h"
+#include "platform/files/dos_error.h"
 
 namespace dos {
 
@@ -29,7 +30,7 @@ void ClaimConsole();
 // The fatal input/output error report: "Runtime error 5: access denied (VAZIZIR.DAT)", exit code
 // the error number. A relative name that is not there comes with the directory it was looked
 // for in: "Runtime error 2: file not found (PLT001.P in /home/pat/kyr)".
-[[noreturn]] void FatalIoError(int error, const std::string& fileName);
+[[noreturn]] void FatalIoError(DosError error, const std::string& fileName);
 
 // Show the frame, then wait; the user sees what the program drew so far.
 void Delay(int ms);

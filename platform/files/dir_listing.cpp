@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
-#include <memory>
 #include <optional>
 #include <utility>
 
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_names.h"
+#include "platform/files/files_state.h"
 #include "platform/files/host_fs.h"
 
 namespace dos {
@@ -25,53 +24,16 @@ constexpr std::int64_t kSecondNs = 1'000'000'000;
 // Enough for the game directory, its drives and the folders of a developer's tree.
 constexpr std::size_t kMaxListings = 16;
 
-// A listing read within an operation is kept for later ones too when its directory had settled:
-// the operation and the kept listings share it. What the operation records goes to it once every
-// kept listing is dropped, as each record of a change drops them.
-using SharedListing = std::shared_ptr<DirListing>;
-
-struct Kept {
-  HostDirStamp stamp;
-  SharedListing listing;
-};
-
-std::vector<Kept>& KeptListings() {
-  static std::vector<Kept> kept;
-  return kept;
-}
-
-// The listings of the operation that runs, by the host path of their directory; a deque, so that
-// a listing handed out stays where it is while others are added.
-struct OperationListing {
-  std::string hostDir;
-  SharedListing listing;
-};
-struct Operation {
-  int depth = 0;
-  std::deque<OperationListing> listings;
-};
-
-Operation& CurrentOperation() {
-  static Operation operation;
-  return operation;
-}
-
 DirListing* OperationListingOf(const std::string& hostDir) {
-  for (OperationListing& kept : CurrentOperation().listings) {
+  for (OperationListing& kept : fileLayer.operation.listings) {
     if (kept.hostDir == hostDir) return kept.listing.get();
   }
   return nullptr;
 }
 
-// The present of a test's clock of whole seconds, while a test has one.
-std::optional<std::int64_t>& CoarseNow() {
-  static std::optional<std::int64_t> now;
-  return now;
-}
-
-int StampDirectory(const std::string& hostDir, HostDirStamp& stamp) {
-  const int error = StampHostDirectory(hostDir, stamp);
-  if (error == kOk && CoarseNow()) {
+DosError StampDirectory(const std::string& hostDir, HostDirStamp& stamp) {
+  const DosError error = StampHostDirectory(hostDir, stamp);
+  if (error == kOk && fileLayer.coarseNow) {
     stamp.modified -= stamp.modified % kSecondNs;
     stamp.changed -= stamp.changed % kSecondNs;
   }
@@ -80,7 +42,7 @@ int StampDirectory(const std::string& hostDir, HostDirStamp& stamp) {
 
 bool SettledWhenRead(const HostDirStamp& stamp) {
   const bool coarse = stamp.modified % kSecondNs == 0;
-  const std::int64_t now = CoarseNow() ? *CoarseNow() : HostNowNs();
+  const std::int64_t now = fileLayer.coarseNow ? *fileLayer.coarseNow : HostNowNs();
   return now - std::max(stamp.modified, stamp.changed) > (coarse ? kCoarseTickNs : kFineTickNs);
 }
 
@@ -122,9 +84,9 @@ std::ptrdiff_t FirstOfUpper(const DirListing& listing, std::string_view upper) {
   return at - listing.names.begin();
 }
 
-Kept* KeptFor(const HostDirStamp& stamp) {
-  std::vector<Kept>& kept = KeptListings();
-  const auto same = std::ranges::find_if(kept, [&](const Kept& k) { return k.stamp == stamp; });
+StampedListing* KeptFor(const HostDirStamp& stamp) {
+  std::vector<StampedListing>& kept = fileLayer.kept;
+  const auto same = std::ranges::find_if(kept, [&](const StampedListing& k) { return k.stamp == stamp; });
   return same == kept.end() ? nullptr : &*same;
 }
 
@@ -133,31 +95,33 @@ Kept* KeptFor(const HostDirStamp& stamp) {
 const DirListing* KeptListing(const std::string& hostDir) {
   if (const DirListing* operation = OperationListingOf(hostDir)) return operation;
   // With nothing kept there is nothing to ask the host about either.
-  if (KeptListings().empty()) return nullptr;
+  if (fileLayer.kept.empty()) return nullptr;
   HostDirStamp stamp;
   if (StampDirectory(hostDir, stamp) != kOk) return nullptr;
-  const Kept* kept = KeptFor(stamp);
+  const StampedListing* kept = KeptFor(stamp);
   return kept == nullptr ? nullptr : kept->listing.get();
 }
 
-int ListDirectory(const std::string& hostDir, const DirListing*& listing) {
+DosError ListDirectory(const std::string& hostDir, const DirListing*& listing) {
   if (const DirListing* operation = OperationListingOf(hostDir)) {
     listing = operation;
     return kOk;
   }
-  Operation& operation = CurrentOperation();
+  Operation& operation = fileLayer.operation;
   HostDirStamp stamp;
-  if (const int error = StampDirectory(hostDir, stamp); error != kOk) return error;
-  if (const Kept* same = KeptFor(stamp)) {
+  if (const DosError error = StampDirectory(hostDir, stamp); error != kOk) return error;
+  if (const StampedListing* same = KeptFor(stamp)) {
     listing = same->listing.get();
     if (operation.depth > 0) operation.listings.push_back({hostDir, same->listing});
     return kOk;
   }
-  std::vector<Kept>& kept = KeptListings();
+  std::vector<StampedListing>& kept = fileLayer.kept;
   std::vector<HostListed> hostNames;
-  if (const int error = ListHostDirectory(hostDir, hostNames); error != kOk) return error;
+  if (const DosError error = ListHostDirectory(hostDir, hostNames); error != kOk) return error;
   // Another state of the same directory is stale now.
-  std::erase_if(kept, [&](const Kept& k) { return k.stamp.device == stamp.device && k.stamp.inode == stamp.inode; });
+  std::erase_if(kept, [&](const StampedListing& k) {
+    return k.stamp.device == stamp.device && k.stamp.inode == stamp.inode;
+  });
   if (kept.size() >= kMaxListings) kept.erase(kept.begin());
   const SharedListing read = std::make_shared<DirListing>(MakeListing(std::move(hostNames)));
   listing = read.get();
@@ -168,8 +132,7 @@ int ListDirectory(const std::string& hostDir, const DirListing*& listing) {
     operation.listings.push_back({hostDir, read});
   } else if (!settled) {
     // A listing that cannot be trusted later is still the answer to this call.
-    static SharedListing unsettled;
-    unsettled = read;
+    fileLayer.unsettled = read;
   }
   return kOk;
 }
@@ -185,25 +148,25 @@ const ListedName* FindName(const DirListing& listing, std::string_view component
 }
 
 void ForgetListings() {
-  KeptListings().clear();
-  CurrentOperation().listings.clear();
+  fileLayer.kept.clear();
+  fileLayer.operation.listings.clear();
 }
 
-ListingScope::ListingScope() { ++CurrentOperation().depth; }
+ListingScope::ListingScope() { ++fileLayer.operation.depth; }
 
 // What an operation read goes with it: the next one reads again, or trusts a listing whose stamp
 // says it still stands.
 ListingScope::~ListingScope() {
-  Operation& operation = CurrentOperation();
+  Operation& operation = fileLayer.operation;
   if (--operation.depth == 0) operation.listings.clear();
 }
 
 void NoteNameMade(const std::string& hostPath, HostKind kind) {
   const auto [dir, name] = DirAndName(hostPath);
   // The stamps of the listings kept outside the operation no longer stand for the directory.
-  KeptListings().clear();
-  DirListing* listing = CurrentOperation().depth > 0 ? OperationListingOf(dir) : nullptr;
-  if (CurrentOperation().depth == 0) ForgetListings();
+  fileLayer.kept.clear();
+  DirListing* listing = fileLayer.operation.depth > 0 ? OperationListingOf(dir) : nullptr;
+  if (fileLayer.operation.depth == 0) ForgetListings();
   if (listing == nullptr) return;
   ListedName made = Listed({name, kind});
   // A name that was there keeps its kind: a replace through a link leaves the link.
@@ -216,9 +179,9 @@ void NoteNameGone(const std::string& hostPath) {
   const auto split = DirAndName(hostPath);
   const std::string& dir = split.first;
   const std::string& name = split.second;
-  KeptListings().clear();
-  DirListing* listing = CurrentOperation().depth > 0 ? OperationListingOf(dir) : nullptr;
-  if (CurrentOperation().depth == 0) ForgetListings();
+  fileLayer.kept.clear();
+  DirListing* listing = fileLayer.operation.depth > 0 ? OperationListingOf(dir) : nullptr;
+  if (fileLayer.operation.depth == 0) ForgetListings();
   if (listing == nullptr) return;
   // Found as a lookup finds it, so that a restore of thousands of files in a directory of
   // thousands of names does not compare every name at each step.
@@ -232,11 +195,11 @@ void NoteNameGone(const std::string& hostPath) {
   }
 }
 
-void UseCoarseListingClock(std::int64_t nowNs) { CoarseNow() = nowNs; }
+void UseCoarseListingClock(std::int64_t nowNs) { fileLayer.coarseNow = nowNs; }
 
 // What was kept by the test's clock may pass for settled when the host's would not say so.
 void UseHostListingClock() {
-  CoarseNow().reset();
+  fileLayer.coarseNow.reset();
   ForgetListings();
 }
 

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files/host_fs.h"
+#include "platform/files/dos_error.h"
+#include "platform/files/host_types.h"
 #include "platform/files/short_names.h"
 
 namespace dos {
@@ -30,7 +31,7 @@ struct DirListing {
 // modification time, change time, size or link count is not what it was when it was read, or
 // when it was read so soon after its last change that a later change could carry the same time.
 // The pointer stays valid until the next call of any function here.
-int ListDirectory(const std::string& hostDir, const DirListing*& listing);
+DosError ListDirectory(const std::string& hostDir, const DirListing*& listing);
 
 // The listing kept of the directory, when it still stands for it, without reading it: nullptr
 // when there is none to trust, and the caller asks the host.

@@ -2,7 +2,7 @@
 
 namespace dos {
 
-std::string_view DosErrorText(int error) {
+std::string_view DosErrorText(DosError error) {
   switch (error) {
     case kFileNotFound: return "file not found";
     case kPathNotFound: return "path not found";

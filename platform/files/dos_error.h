@@ -1,11 +1,12 @@
-// DOS error numbers as the file layer returns them and the fatal report names them.
+// DOS errors as the file layer returns them, each with the number DOS gives it, which the fatal
+// report and the exit code show.
 #pragma once
 
 #include <string_view>
 
 namespace dos {
 
-enum DosError : int {
+enum class DosError : int {
   kOk = 0,
   kFileNotFound = 2,
   kPathNotFound = 3,
@@ -26,11 +27,16 @@ enum DosError : int {
   // for one, and the program's runtime reported a full disk so.
   kDiskWriteError = 101,
 };
+// Named without the type, as DOS programs name them: dos::kFileNotFound.
+using enum DosError;
 
-[[nodiscard]] std::string_view DosErrorText(int error);
+// The number DOS gives the error: the fatal report's "Runtime error 2" and the exit code.
+[[nodiscard]] constexpr int DosNumber(DosError error) { return static_cast<int>(error); }
+
+[[nodiscard]] std::string_view DosErrorText(DosError error);
 
 // Whether the error means that another program holds the file or a part of it (Windows' sharing
 // and lock violations, a busy file on POSIX), which the user can end.
-[[nodiscard]] constexpr bool HeldByAnother(int error) { return error == kSharingViolation || error == kLockViolation; }
+[[nodiscard]] constexpr bool HeldByAnother(DosError error) { return error == kSharingViolation || error == kLockViolation; }
 
 }  // namespace dos

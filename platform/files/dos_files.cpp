@@ -2,7 +2,7 @@
 #include "platform/files/dos_files.h"
 
 #include "platform/files/dir_listing.h"
-#include "platform/files/dos_faults.h"
+#include "platform/files/fault_hook.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/host_fs.h"
 
@@ -11,31 +11,31 @@ namespace dos {
 // Nobody is left to hear of a failed close here.
 File::~File() { static_cast<void>(Release()); }
 
-int File::OpenExisting(std::string_view dosName) {
-  if (const int error = TakeFault(FileOp::Open, dosName); error != kOk) return error;
+DosError File::OpenExisting(std::string_view dosName) {
+  if (const DosError error = TakeFault(FileOp::Open, dosName); error != kOk) return error;
   std::string hostPath;
   HostEntry entry;
-  if (const int error = FindRegular(dosName, hostPath, entry); error != kOk) return error;
+  if (const DosError error = FindRegular(dosName, hostPath, entry); error != kOk) return error;
   // Checked here rather than left to open(), which lets root write to any file; a mode not known
   // yet is checked once the file is open, before anything touches it.
   if (entry.complete && entry.readOnly) return kAccessDenied;
   return OpenHost(dosName, hostPath, HostOpen::kReadWrite, kFileNotFound);
 }
 
-int File::OpenOwn(std::string_view dosName) {
-  if (const int error = TakeFault(FileOp::Open, dosName); error != kOk) return error;
+DosError File::OpenOwn(std::string_view dosName) {
+  if (const DosError error = TakeFault(FileOp::Open, dosName); error != kOk) return error;
   std::string hostPath;
   HostEntry entry;
-  if (const int error = FindRegular(dosName, hostPath, entry); error != kOk) return error;
+  if (const DosError error = FindRegular(dosName, hostPath, entry); error != kOk) return error;
   if (entry.complete && entry.readOnly) return kAccessDenied;
   return OpenHost(dosName, hostPath, HostOpen::kReadWriteOwn, kFileNotFound);
 }
 
-int File::OpenToRead(std::string_view dosName) {
-  if (const int error = TakeFault(FileOp::Open, dosName); error != kOk) return error;
+DosError File::OpenToRead(std::string_view dosName) {
+  if (const DosError error = TakeFault(FileOp::Open, dosName); error != kOk) return error;
   std::string hostPath;
   HostEntry entry;
-  if (const int error = FindRegular(dosName, hostPath, entry); error != kOk) return error;
+  if (const DosError error = FindRegular(dosName, hostPath, entry); error != kOk) return error;
   return OpenHost(dosName, hostPath, HostOpen::kRead, kFileNotFound);
 }
 
@@ -53,13 +53,13 @@ std::string SeriesName(std::string_view dosName, int n) {
 
 }  // namespace
 
-int CreateOwnFile(std::string_view dosName, OwnFile& made) {
+DosError CreateOwnFile(std::string_view dosName, OwnFile& made) {
   if (HasWildcard(dosName)) return kPathNotFound;
   for (int n = 0; n < kNamesInSeries; ++n) {
     made.dosName = SeriesName(dosName, n);
-    if (const int error = MapName(made.dosName, made.hostPath); error != kOk) return error;
+    if (const DosError error = MapName(made.dosName, made.hostPath); error != kOk) return error;
     HostEntry opened;
-    const int error = CreateOwnHostFile(made.hostPath, made.file, opened, &made.stamp);
+    const DosError error = CreateOwnHostFile(made.hostPath, made.file, opened, &made.stamp);
     if (error == kFileExists) continue;
     // A leftover it removed first may be gone even where the file could not be made.
     if (error == kOk) {
@@ -72,11 +72,11 @@ int CreateOwnFile(std::string_view dosName, OwnFile& made) {
   return kAccessDenied;
 }
 
-int File::Create(std::string_view dosName) {
-  if (const int error = TakeFault(FileOp::Create, dosName); error != kOk) return error;
+DosError File::Create(std::string_view dosName) {
+  if (const DosError error = TakeFault(FileOp::Create, dosName); error != kOk) return error;
   static_cast<void>(Release());
   OwnFile made;
-  if (const int error = CreateOwnFile(dosName, made); error != kOk) return error;
+  if (const DosError error = CreateOwnFile(dosName, made); error != kOk) return error;
   stamp_ = made.stamp;
   Take(made.file, made.dosName, true);
   return kOk;
@@ -87,11 +87,11 @@ int File::Create(std::string_view dosName) {
 // ago; opened without waiting, and looked at again once open, a FIFO or a device put there since
 // can neither hang the program nor be used. (O_NONBLOCK stays: it changes nothing for a regular
 // file.)
-int File::OpenHost(std::string_view dosName, const std::string& hostPath, HostOpen how, int notRegular) {
+DosError File::OpenHost(std::string_view dosName, const std::string& hostPath, HostOpen how, DosError notRegular) {
   static_cast<void>(Release());
   HostFile file = kNoHostFile;
   HostEntry opened;
-  if (const int error = OpenHostFile(hostPath, how, file, opened, &stamp_); error != kOk) return error;
+  if (const DosError error = OpenHostFile(hostPath, how, file, opened, &stamp_); error != kOk) return error;
   // An existing file opened for writing that ATTRIB +R has made read-only.
   const bool refused = opened.regular && opened.readOnly && how != HostOpen::kRead;
   if (!opened.regular || refused) {
@@ -109,10 +109,10 @@ void File::Take(HostFile file, std::string_view dosName, bool writable) {
   readError_ = kOk;
 }
 
-int File::Release() {
+DosError File::Release() {
   if (!IsOpen()) return kOk;
-  const int flushed = Flush();
-  const int closed = CloseHostFile(file_);
+  const DosError flushed = Flush();
+  const DosError closed = CloseHostFile(file_);
   file_ = kNoHostFile;
   name_.clear();
   readSize_ = 0;
@@ -121,46 +121,46 @@ int File::Release() {
   return closed;
 }
 
-int File::Close() {
+DosError File::Close() {
   if (!IsOpen()) return kInvalidHandle;
-  if (const int error = TakeFault(FileOp::Close, name_); error != kOk) return error;
+  if (const DosError error = TakeFault(FileOp::Close, name_); error != kOk) return error;
   return Release();
 }
 
-int File::Seek(std::int64_t offset) {
+DosError File::Seek(std::int64_t offset) {
   if (!IsOpen()) return kInvalidHandle;
-  if (const int error = TakeFault(FileOp::Seek, name_); error != kOk) return error;
-  if (const int error = Flush(); error != kOk) return error;
-  if (const int error = SeekHostFile(file_, offset, false); error != kOk) return error;
+  if (const DosError error = TakeFault(FileOp::Seek, name_); error != kOk) return error;
+  if (const DosError error = Flush(); error != kOk) return error;
+  if (const DosError error = SeekHostFile(file_, offset, false); error != kOk) return error;
   readSize_ = 0;
   readPos_ = 0;
   readError_ = kOk;
   return kOk;
 }
 
-int File::ReadBlock(void* buffer, std::size_t count) {
+DosError File::ReadBlock(void* buffer, std::size_t count) {
   if (!IsOpen()) return kInvalidHandle;
-  if (const int error = TakeFault(FileOp::Read, name_); error != kOk) return error;
-  if (const int error = Flush(); error != kOk) return error;
-  if (const int error = DropReadAhead(); error != kOk) return error;
+  if (const DosError error = TakeFault(FileOp::Read, name_); error != kOk) return error;
+  if (const DosError error = Flush(); error != kOk) return error;
+  if (const DosError error = DropReadAhead(); error != kOk) return error;
   std::size_t got = 0;
-  if (const int error = ReadHost(file_, buffer, count, got); error != kOk) return error;
+  if (const DosError error = ReadHost(file_, buffer, count, got); error != kOk) return error;
   return got < count ? kDiskReadError : kOk;
 }
 
-int File::WriteBlock(const void* data, std::size_t count) {
+DosError File::WriteBlock(const void* data, std::size_t count) {
   if (!IsOpen()) return kInvalidHandle;
-  if (const int error = TakeFault(FileOp::Write, name_); error != kOk) return error;
-  if (const int error = Flush(); error != kOk) return error;
-  if (const int error = DropReadAhead(); error != kOk) return error;
-  if (const int error = WriteHost(file_, data, count); error != kOk) return error;
+  if (const DosError error = TakeFault(FileOp::Write, name_); error != kOk) return error;
+  if (const DosError error = Flush(); error != kOk) return error;
+  if (const DosError error = DropReadAhead(); error != kOk) return error;
+  if (const DosError error = WriteHost(file_, data, count); error != kOk) return error;
   return NoteWritten();
 }
 
 // A failed flush loses what it held, as a short write would have.
-int File::Flush() {
+DosError File::Flush() {
   if (writeBuffer_.empty()) return kOk;
-  const int error = WriteHost(file_, writeBuffer_.data(), writeBuffer_.size());
+  const DosError error = WriteHost(file_, writeBuffer_.data(), writeBuffer_.size());
   writeBuffer_.clear();
   return error == kOk ? NoteWritten() : error;
 }
@@ -168,11 +168,11 @@ int File::Flush() {
 // What was written is part of which file this is: the stamp a replace or an erase compares is
 // the one of the file as the program left it, size and time included, so that another
 // program's file put under the name since is told apart even where it got the same inode.
-int File::NoteWritten() { return StampOpenHostFile(file_, stamp_); }
+DosError File::NoteWritten() { return StampOpenHostFile(file_, stamp_); }
 
 // Text input reads ahead; before the file is used any other way its position goes back to the
 // first byte no line has taken yet.
-int File::DropReadAhead() {
+DosError File::DropReadAhead() {
   const auto unread = static_cast<std::int64_t>(readSize_ - readPos_);
   readSize_ = 0;
   readPos_ = 0;
@@ -180,30 +180,30 @@ int File::DropReadAhead() {
   return SeekHostFile(file_, -unread, true);
 }
 
-int Erase(std::string_view dosName) {
-  if (const int error = TakeFault(FileOp::Erase, dosName); error != kOk) return error;
+DosError Erase(std::string_view dosName) {
+  if (const DosError error = TakeFault(FileOp::Erase, dosName); error != kOk) return error;
   std::string hostPath;
   HostEntry entry;
-  if (const int error = FindRegular(dosName, hostPath, entry); error != kOk) return error;
-  if (const int error = CompleteEntry(hostPath, entry); error != kOk) return error;
+  if (const DosError error = FindRegular(dosName, hostPath, entry); error != kOk) return error;
+  if (const DosError error = CompleteEntry(hostPath, entry); error != kOk) return error;
   if (entry.readOnly) return kAccessDenied;
-  const int error = EraseHostFile(hostPath);
+  const DosError error = EraseHostFile(hostPath);
   if (error == kOk) NoteNameGone(hostPath);
   return error;
 }
 
-int Rename(std::string_view oldName, std::string_view newName) {
-  if (const int error = TakeFault(FileOp::Rename, oldName, newName); error != kOk) return error;
+DosError Rename(std::string_view oldName, std::string_view newName) {
+  if (const DosError error = TakeFault(FileOp::Rename, oldName, newName); error != kOk) return error;
   std::string oldPath;
   HostEntry entry;
-  if (const int error = FindExisting(oldName, oldPath, entry); error != kOk) return error;
+  if (const DosError error = FindExisting(oldName, oldPath, entry); error != kOk) return error;
   std::string newPath;
   bool taken = false;
   HostEntry existing;
-  if (const int error = FindPlace(newName, newPath, taken, existing); error != kOk) return error;
+  if (const DosError error = FindPlace(newName, newPath, taken, existing); error != kOk) return error;
   // The host would replace the file there; DOS refuses, even when it is the old file in another case.
   if (taken) return kAccessDenied;
-  const int error = RenameHostFile(oldPath, newPath);
+  const DosError error = RenameHostFile(oldPath, newPath);
   if (error == kOk) {
     NoteNameGone(oldPath);
     NoteNameMade(newPath, entry.directory ? HostKind::Directory : entry.regular ? HostKind::Regular : HostKind::Other);
@@ -211,13 +211,13 @@ int Rename(std::string_view oldName, std::string_view newName) {
   return error;
 }
 
-int WriteWholeFile(std::string_view dosName, std::string_view tempName, std::string_view bytes, Whose whose) {
+DosError WriteWholeFile(std::string_view dosName, std::string_view tempName, std::string_view bytes, Whose whose) {
   File temp;
-  int error = temp.Create(tempName);
+  DosError error = temp.Create(tempName);
   if (error != kOk) return error;
   const std::string madeName = temp.Name();
   error = temp.WriteBlock(bytes.data(), bytes.size());
-  const int closed = temp.Close();
+  const DosError closed = temp.Close();
   if (error == kOk) error = closed;
   // The temporary file is the program's own, read-only or not; what its erase reports changes
   // nothing of the failure already in hand. A write that failed leaves no stamp to tell it by.
@@ -232,15 +232,15 @@ int WriteWholeFile(std::string_view dosName, std::string_view tempName, std::str
   return error;
 }
 
-int EraseOwnFile(std::string_view dosName, const FileStamp* own) {
+DosError EraseOwnFile(std::string_view dosName, const FileStamp* own) {
   std::string hostPath;
   HostEntry entry;
-  if (const int error = MapExisting(dosName, hostPath, entry); error != kOk) return error;
+  if (const DosError error = MapExisting(dosName, hostPath, entry); error != kOk) return error;
   if (entry.directory) return kAccessDenied;
   if (FileStamp now; own != nullptr && (StampHostFile(hostPath, now) != kOk || now != *own)) {
     return kSharingViolation;
   }
-  const int error = RemoveOwnHostFile(hostPath);
+  const DosError error = RemoveOwnHostFile(hostPath);
   if (error == kOk) NoteNameGone(hostPath);
   return error;
 }

@@ -17,7 +17,7 @@ constexpr char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<cha
 
 // The host directory a drive letter stands for, read now so that a test or a launcher can move
 // it; without the variable, the host's own drive of that letter where the host has drives.
-int DriveRoot(char letter, std::string& root) {
+DosError DriveRoot(char letter, std::string& root) {
   root = HostSetting(DriveVariable(letter)).value_or(HostDriveRoot(letter));
   return !root.empty() && HostDirectoryExists(root) ? kOk : kPathNotFound;
 }
@@ -28,7 +28,7 @@ int DriveRoot(char letter, std::string& root) {
 // that an open need not ask the host again. A listing kept of the directory answers without a
 // question to the host about the name: its kind is enough for every lookup, and the few callers
 // that need the mode complete the entry.
-int FindComponent(const std::string& hostDir, std::string_view component, std::string& found, HostEntry& entry) {
+DosError FindComponent(const std::string& hostDir, std::string_view component, std::string& found, HostEntry& entry) {
   found = component;
   if (const DirListing* kept = KeptListing(hostDir)) {
     const ListedName* name = FindName(*kept, component);
@@ -46,7 +46,7 @@ int FindComponent(const std::string& hostDir, std::string_view component, std::s
     return kOk;
   }
   const DirListing* listing = nullptr;
-  if (const int error = ListDirectory(hostDir, listing); error != kOk) return error;
+  if (const DosError error = ListDirectory(hostDir, listing); error != kOk) return error;
   const ListedName* name = FindName(*listing, component);
   if (name == nullptr) return kFileNotFound;
   found = name->host;
@@ -83,13 +83,13 @@ std::string JoinHostPath(const std::string& hostDir, std::string_view name) {
   return hostDir + HostSeparator() + std::string(name);
 }
 
-int ResolveDirectory(std::string_view dosName, std::string& hostDir, std::string_view& last, LookupStop* stop) {
+DosError ResolveDirectory(std::string_view dosName, std::string& hostDir, std::string_view& last, LookupStop* stop) {
   std::string_view rest = dosName;
   hostDir.clear();
   NoteStop(stop, LookupStop::At::Nowhere, {});
   if (rest.size() >= 2 && rest[1] == ':' && IsAsciiLetter(rest[0])) {
     // A drive has no current directory of its own here, so "C:X" is "C:\X".
-    if (const int error = DriveRoot(rest[0], hostDir); error != kOk) {
+    if (const DosError error = DriveRoot(rest[0], hostDir); error != kOk) {
       NoteStop(stop, LookupStop::At::Drive, rest.substr(0, 1));
       return error;
     }
@@ -107,7 +107,7 @@ int ResolveDirectory(std::string_view dosName, std::string& hostDir, std::string
     if (component.empty()) continue;
     std::string found;
     HostEntry entry;
-    const int error = FindComponent(hostDir, component, found, entry);
+    const DosError error = FindComponent(hostDir, component, found, entry);
     if (error != kOk) NoteStop(stop, LookupStop::At::Directory, component);
     if (error == kFileNotFound || error == kPathNotFound) return kPathNotFound;
     if (error != kOk) return error;
@@ -121,59 +121,59 @@ int ResolveDirectory(std::string_view dosName, std::string& hostDir, std::string
   return kOk;
 }
 
-int MapExisting(std::string_view dosName, std::string& hostPath, HostEntry& entry, LookupStop* stop) {
+DosError MapExisting(std::string_view dosName, std::string& hostPath, HostEntry& entry, LookupStop* stop) {
   std::string hostDir;
   std::string_view last;
-  if (const int error = ResolveDirectory(dosName, hostDir, last, stop); error != kOk) return error;
+  if (const DosError error = ResolveDirectory(dosName, hostDir, last, stop); error != kOk) return error;
   std::string found(last);
-  int error = kFileNotFound;
+  DosError error = kFileNotFound;
   if (!last.empty()) error = FindComponent(hostDir, last, found, entry);
   hostPath = JoinHostPath(hostDir, found);
   return error;
 }
 
-int FindExisting(std::string_view dosName, std::string& hostPath, HostEntry& entry) {
+DosError FindExisting(std::string_view dosName, std::string& hostPath, HostEntry& entry) {
   if (HasWildcard(dosName)) {
-    if (const int error = MapName(dosName, hostPath); error != kOk) return error;
+    if (const DosError error = MapName(dosName, hostPath); error != kOk) return error;
     return kFileNotFound;
   }
   return MapExisting(dosName, hostPath, entry);
 }
 
-int FindRegular(std::string_view dosName, std::string& hostPath, HostEntry& entry) {
-  if (const int error = FindExisting(dosName, hostPath, entry); error != kOk) return error;
+DosError FindRegular(std::string_view dosName, std::string& hostPath, HostEntry& entry) {
+  if (const DosError error = FindExisting(dosName, hostPath, entry); error != kOk) return error;
   if (entry.directory) return kAccessDenied;
   return entry.regular ? kOk : kFileNotFound;
 }
 
-int FindPlace(std::string_view dosName, std::string& hostPath, bool& taken, HostEntry& entry) {
-  if (const int error = MapName(dosName, hostPath); error != kOk) return error;
+DosError FindPlace(std::string_view dosName, std::string& hostPath, bool& taken, HostEntry& entry) {
+  if (const DosError error = MapName(dosName, hostPath); error != kOk) return error;
   if (HasWildcard(dosName)) return kPathNotFound;
-  const int error = StatHost(hostPath, entry);
+  const DosError error = StatHost(hostPath, entry);
   taken = error == kOk;
   return error == kFileNotFound ? kOk : error;
 }
 
-int FindNewPlace(std::string_view dosName, std::string& hostPath) {
+DosError FindNewPlace(std::string_view dosName, std::string& hostPath) {
   bool taken = false;
   HostEntry entry;
-  if (const int error = FindPlace(dosName, hostPath, taken, entry); error != kOk) return error;
+  if (const DosError error = FindPlace(dosName, hostPath, taken, entry); error != kOk) return error;
   return taken && (!entry.regular || entry.readOnly) ? kAccessDenied : kOk;
 }
 
-int FindOwnPlace(std::string_view dosName, std::string& hostPath) {
-  if (const int error = MapName(dosName, hostPath); error != kOk) return error;
+DosError FindOwnPlace(std::string_view dosName, std::string& hostPath) {
+  if (const DosError error = MapName(dosName, hostPath); error != kOk) return error;
   if (HasWildcard(dosName)) return kPathNotFound;
   HostEntry entry;
-  const int error = LookHostEntry(hostPath, entry);
+  const DosError error = LookHostEntry(hostPath, entry);
   if (error == kFileNotFound) return kOk;
   if (error != kOk) return error;
   return !entry.link && (!entry.regular || entry.readOnly) ? kAccessDenied : kOk;
 }
 
-int MapName(std::string_view dosName, std::string& hostPath) {
+DosError MapName(std::string_view dosName, std::string& hostPath) {
   HostEntry entry;
-  const int error = MapExisting(dosName, hostPath, entry);
+  const DosError error = MapExisting(dosName, hostPath, entry);
   return error == kFileNotFound ? kOk : error;
 }
 

@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files/host_fs.h"
+#include "platform/files/dos_error.h"
 
 namespace dos {
+
+struct HostEntry;
 
 // DOS upper case: ASCII letters only, codes 128-255 stay as they are.
 [[nodiscard]] std::string UpperAscii(std::string_view text);
@@ -27,31 +29,31 @@ struct LookupStop {
 };
 
 // Maps everything before the last separator of dosName to an existing host directory ("" for
-// the current one) and leaves the rest in last. 3 for an unknown drive or a missing directory;
+// the current one) and leaves the rest in last. kPathNotFound for an unknown drive or a missing directory;
 // stop, when given, then says which.
-[[nodiscard]] int ResolveDirectory(std::string_view dosName, std::string& hostDir, std::string_view& last,
+[[nodiscard]] DosError ResolveDirectory(std::string_view dosName, std::string& hostDir, std::string_view& last,
                                    LookupStop* stop = nullptr);
 
 // MapName for a file that must be there: kFileNotFound when its last component is not, and the
 // host's state of it otherwise.
-[[nodiscard]] int MapExisting(std::string_view dosName, std::string& hostPath, HostEntry& entry,
+[[nodiscard]] DosError MapExisting(std::string_view dosName, std::string& hostPath, HostEntry& entry,
                               LookupStop* stop = nullptr);
 
 // The host path and state of a file that must already exist. DOS takes no wildcards here, and
 // a host file that happens to have '*' or '?' in its name is no DOS file.
-[[nodiscard]] int FindExisting(std::string_view dosName, std::string& hostPath, HostEntry& entry);
-// The same for a file to be opened, erased or replaced: 5 for a directory, 2 for anything else
-// that is no regular file.
-[[nodiscard]] int FindRegular(std::string_view dosName, std::string& hostPath, HostEntry& entry);
+[[nodiscard]] DosError FindExisting(std::string_view dosName, std::string& hostPath, HostEntry& entry);
+// The same for a file to be opened, erased or replaced: kAccessDenied for a directory,
+// kFileNotFound for anything else that is no regular file.
+[[nodiscard]] DosError FindRegular(std::string_view dosName, std::string& hostPath, HostEntry& entry);
 // The host path a name is to be given at, and whether something is there already (its state in
-// entry then): 3 for a wildcard or a missing directory on the way.
-[[nodiscard]] int FindPlace(std::string_view dosName, std::string& hostPath, bool& taken, HostEntry& entry);
-// The host path a file is to be made at: 5 when something that may not be replaced is there (a
+// entry then): kPathNotFound for a wildcard or a missing directory on the way.
+[[nodiscard]] DosError FindPlace(std::string_view dosName, std::string& hostPath, bool& taken, HostEntry& entry);
+// The host path a file is to be made at: kAccessDenied when something that may not be replaced is there (a
 // read-only file, a directory, a FIFO or a device).
-[[nodiscard]] int FindNewPlace(std::string_view dosName, std::string& hostPath);
+[[nodiscard]] DosError FindNewPlace(std::string_view dosName, std::string& hostPath);
 // The same for a file of the program's own, which a link under its name never leads anywhere: the
 // link is what the new file replaces.
-[[nodiscard]] int FindOwnPlace(std::string_view dosName, std::string& hostPath);
+[[nodiscard]] DosError FindOwnPlace(std::string_view dosName, std::string& hostPath);
 
 [[nodiscard]] std::string JoinHostPath(const std::string& hostDir, std::string_view name);
 

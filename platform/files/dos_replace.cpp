@@ -13,9 +13,9 @@ namespace dos {
 ReplaceResult ReplaceGuarded(std::string_view newFile, std::string_view target, const ReplaceGuard& guard) {
   std::string newPath;
   HostEntry entry;
-  if (const int error = FindRegular(newFile, newPath, entry); error != kOk) return {.error = error};
+  if (const DosError error = FindRegular(newFile, newPath, entry); error != kOk) return {.error = error};
   std::string targetPath;
-  const int placed = guard.throughLinks ? FindNewPlace(target, targetPath) : FindOwnPlace(target, targetPath);
+  const DosError placed = guard.throughLinks ? FindNewPlace(target, targetPath) : FindOwnPlace(target, targetPath);
   if (placed != kOk) return {.error = placed};
   const ReplaceResult result = ReplaceOnHost(newFile, target, newPath, targetPath, guard);
   if (result.error == kOk) {
@@ -28,6 +28,6 @@ ReplaceResult ReplaceGuarded(std::string_view newFile, std::string_view target, 
   return result;
 }
 
-int ReplaceFile(std::string_view newFile, std::string_view target) { return ReplaceGuarded(newFile, target, {}).error; }
+DosError ReplaceFile(std::string_view newFile, std::string_view target) { return ReplaceGuarded(newFile, target, {}).error; }
 
 }  // namespace dos

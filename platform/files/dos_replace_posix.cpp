@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/files/dos_error.h"
-#include "platform/files/dos_faults.h"
+#include "platform/files/fault_hook.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/dos_replace.h"
 #include "platform/files/host_fs.h"
@@ -33,9 +33,9 @@ struct OldFile {
   struct stat info {};
 };
 
-int FollowLinks(std::string path, bool follow, OldFile& old) {
+DosError FollowLinks(std::string path, bool follow, OldFile& old) {
   for (int i = 0; i < kMaxLinks; ++i) {
-    if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
+    if (const DosError noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
     if (lstat(path.c_str(), &old.info) != 0) {
       if (errno != ENOENT) return HostFailure(errno);
       old.path = std::move(path);
@@ -47,7 +47,7 @@ int FollowLinks(std::string path, bool follow, OldFile& old) {
       return kOk;
     }
     std::vector<char> link(static_cast<std::size_t>(old.info.st_size) + 2);
-    if (const int noted = NoteHostCall(HostCall::ReadLink, path); noted != kOk) return noted;
+    if (const DosError noted = NoteHostCall(HostCall::ReadLink, path); noted != kOk) return noted;
     const ssize_t length = readlink(path.c_str(), link.data(), link.size());
     if (length < 0 || static_cast<std::size_t>(length) >= link.size()) return kAccessDenied;
     const std::string to(link.data(), static_cast<std::size_t>(length));
@@ -59,17 +59,19 @@ int FollowLinks(std::string path, bool follow, OldFile& old) {
 
 // The target as the caller read it is still the one there, unchanged, just before it is written
 // over: another program's change since, or its erase, is not lost under the new text.
-int CheckStillRead(const OldFile& old, const ReplaceGuard& guard) {
+DosError CheckStillRead(const OldFile& old, const ReplaceGuard& guard) {
   if (!guard.read) return kOk;
   FileStamp now;
-  if (const int error = StampHostFile(old.path, now); error != kOk) return error == kFileNotFound ? kSharingViolation : error;
+  if (const DosError error = StampHostFile(old.path, now); error != kOk) {
+    return error == kFileNotFound ? kSharingViolation : error;
+  }
   return now == *guard.read ? kOk : kSharingViolation;
 }
 
 // The new file opened for reading where it stands, never through a link put in its place, and
 // made sure to be the one the caller wrote.
-int OpenNewFile(const std::string& newPath, const ReplaceGuard& guard, int& fd, struct stat& info) {
-  if (const int noted = NoteHostCall(HostCall::Open, newPath); noted != kOk) return noted;
+DosError OpenNewFile(const std::string& newPath, const ReplaceGuard& guard, int& fd, struct stat& info) {
+  if (const DosError noted = NoteHostCall(HostCall::Open, newPath); noted != kOk) return noted;
   fd = open(newPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return HostFailure(errno);
   FileStamp stamp;
@@ -88,29 +90,29 @@ void CloseFile(int fd) {
 
 // The owner and group go over where the host lets the program set them, which for another
 // user's file it mostly does not; the mode bits always, unless the file system keeps none.
-int TakeOverMetadata(int fd, const struct stat& now, const struct stat& old, std::string_view name) {
-  if (const int error = TakeFault(FileOp::Metadata, name); error != kOk) return error;
+DosError TakeOverMetadata(int fd, const struct stat& now, const struct stat& old, std::string_view name) {
+  if (const DosError error = TakeFault(FileOp::Metadata, name); error != kOk) return error;
   if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
     // Where the owner cannot go over, the old group still may, when the user belongs to it;
     // where neither can, the file stays the user's own, which is all the host allows.
-    if (const int noted = NoteHostCall(HostCall::Owner); noted != kOk) return noted;
+    if (const DosError noted = NoteHostCall(HostCall::Owner); noted != kOk) return noted;
     [[maybe_unused]] const bool taken =
         fchown(fd, old.st_uid, old.st_gid) == 0 || fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
   }
   const mode_t mode = old.st_mode & 07777;
   if ((now.st_mode & 07777) == mode) return kOk;
-  if (const int noted = NoteHostCall(HostCall::Mode); noted != kOk) return noted;
+  if (const DosError noted = NoteHostCall(HostCall::Mode); noted != kOk) return noted;
   return fchmod(fd, mode) == 0 || errno == EPERM ? kOk : HostFailure(errno);
 }
 
 // The new file as it will stand under the old name: the old one's metadata, on the disk.
-int PrepareNewFile(const std::string& newPath, const OldFile& old, const ReplaceGuard& guard, std::string_view name,
+DosError PrepareNewFile(const std::string& newPath, const OldFile& old, const ReplaceGuard& guard, std::string_view name,
                    dev_t& device) {
   struct stat now {};
   int fd = -1;
-  if (const int error = OpenNewFile(newPath, guard, fd, now); error != kOk) return error;
+  if (const DosError error = OpenNewFile(newPath, guard, fd, now); error != kOk) return error;
   device = now.st_dev;
-  int error = old.exists ? TakeOverMetadata(fd, now, old.info, name) : kOk;
+  DosError error = old.exists ? TakeOverMetadata(fd, now, old.info, name) : kOk;
   if (error == kOk) error = TakeFault(FileOp::Sync, name);
   if (error == kOk) error = SyncHost(fd);
   CloseFile(fd);
@@ -124,11 +126,11 @@ ReplaceResult RewriteInPlace(const std::string& newPath, const std::string& oldP
                              std::string_view name) {
   struct stat newInfo {};
   int in = -1;
-  if (const int error = OpenNewFile(newPath, guard, in, newInfo); error != kOk) return {.error = error};
-  const int noted = NoteHostCall(HostCall::Open, oldPath);
+  if (const DosError error = OpenNewFile(newPath, guard, in, newInfo); error != kOk) return {.error = error};
+  const DosError noted = NoteHostCall(HostCall::Open, oldPath);
   const int out = noted == kOk ? open(oldPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK) : -1;
   if (out < 0) {
-    const int error = noted == kOk ? HostFailure(errno) : noted;
+    const DosError error = noted == kOk ? HostFailure(errno) : noted;
     CloseFile(in);
     return {.error = error};
   }
@@ -168,20 +170,20 @@ void SyncDirectories(const std::string& newPath, const std::string& oldPath, std
 ReplaceResult ReplaceOnHost(std::string_view newFile, std::string_view target, const std::string& newPath,
                             const std::string& targetPath, const ReplaceGuard& guard) {
   OldFile old;
-  if (const int error = FollowLinks(targetPath, guard.throughLinks, old); error != kOk) return {.error = error};
+  if (const DosError error = FollowLinks(targetPath, guard.throughLinks, old); error != kOk) return {.error = error};
   bool inPlace = old.exists && old.info.st_nlink > 1;
   if (inPlace && !guard.inPlace) return {.error = kAccessDenied, .needsInPlace = true};
   if (!inPlace) {
     dev_t device = 0;
-    if (const int error = PrepareNewFile(newPath, old, guard, target, device); error != kOk) return {.error = error};
+    if (const DosError error = PrepareNewFile(newPath, old, guard, target, device); error != kOk) return {.error = error};
     // Across file systems only the text can move.
     inPlace = old.exists && device != old.info.st_dev;
     if (inPlace && !guard.inPlace) return {.error = kAccessDenied, .needsInPlace = true};
   }
-  if (const int error = TakeFault(FileOp::Replace, newFile, target); error != kOk) return {.error = error};
-  if (const int error = CheckStillRead(old, guard); error != kOk) return {.error = error};
+  if (const DosError error = TakeFault(FileOp::Replace, newFile, target); error != kOk) return {.error = error};
+  if (const DosError error = CheckStillRead(old, guard); error != kOk) return {.error = error};
   if (inPlace) return RewriteInPlace(newPath, old.path, guard, target);
-  if (const int noted = NoteHostCall(HostCall::Rename, newPath); noted != kOk) return {.error = noted};
+  if (const DosError noted = NoteHostCall(HostCall::Rename, newPath); noted != kOk) return {.error = noted};
   if (std::rename(newPath.c_str(), old.path.c_str()) != 0) {
     // Two mounts of one file system share a device number and still refuse the rename.
     if (errno != EXDEV) return {.error = HostFailure(errno)};

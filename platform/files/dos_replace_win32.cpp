@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/files/dos_error.h"
-#include "platform/files/dos_faults.h"
+#include "platform/files/fault_hook.h"
 #include "platform/files/dos_replace.h"
 #include "platform/files/host_fs.h"
 #include "platform/files/wide_path.h"
@@ -19,35 +19,37 @@ namespace {
 
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
-int TakeOverAttributes(const std::string& newPath, const std::string& targetPath, std::string_view name) {
-  if (const int noted = NoteHostCall(HostCall::Attributes, targetPath); noted != kOk) return noted;
+DosError TakeOverAttributes(const std::string& newPath, const std::string& targetPath, std::string_view name) {
+  if (const DosError noted = NoteHostCall(HostCall::Attributes, targetPath); noted != kOk) return noted;
   const DWORD old = GetFileAttributesW(HostWidePath(targetPath).c_str());
   if (old == INVALID_FILE_ATTRIBUTES) return kOk;  // no old file: nothing to keep
-  if (const int error = TakeFault(FileOp::Metadata, name); error != kOk) return error;
+  if (const DosError error = TakeFault(FileOp::Metadata, name); error != kOk) return error;
   const DWORD kept = (old & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE;
-  if (const int noted = NoteHostCall(HostCall::Attributes, newPath); noted != kOk) return noted;
+  if (const DosError noted = NoteHostCall(HostCall::Attributes, newPath); noted != kOk) return noted;
   return SetFileAttributesW(HostWidePath(newPath).c_str(), kept) ? kOk : kAccessDenied;
 }
 
 // The new file, opened where it stands and never through a link put in its place, made sure to
 // be the one the caller wrote, and on the disk.
-int SyncNewFile(const std::string& newPath, const ReplaceGuard& guard, std::string_view name) {
-  if (const int error = TakeFault(FileOp::Sync, name); error != kOk) return error;
+DosError SyncNewFile(const std::string& newPath, const ReplaceGuard& guard, std::string_view name) {
+  if (const DosError error = TakeFault(FileOp::Sync, name); error != kOk) return error;
   HostFile file = kNoHostFile;
   HostEntry opened;
   FileStamp stamp;
-  if (const int error = OpenHostFile(newPath, HostOpen::kAppendOwn, file, opened, &stamp); error != kOk) return error;
-  int error = guard.written && *guard.written != stamp ? kSharingViolation : kOk;
+  if (const DosError error = OpenHostFile(newPath, HostOpen::kAppendOwn, file, opened, &stamp); error != kOk) return error;
+  DosError error = guard.written && *guard.written != stamp ? kSharingViolation : kOk;
   if (error == kOk) error = SyncHost(file);
   static_cast<void>(CloseHostFile(file));
   return error;
 }
 
 // The target as the caller read it is still the one there, unchanged.
-int CheckStillRead(const std::string& targetPath, const ReplaceGuard& guard) {
+DosError CheckStillRead(const std::string& targetPath, const ReplaceGuard& guard) {
   if (!guard.read) return kOk;
   FileStamp now;
-  if (const int error = StampHostFile(targetPath, now); error != kOk) return error == kFileNotFound ? kSharingViolation : error;
+  if (const DosError error = StampHostFile(targetPath, now); error != kOk) {
+    return error == kFileNotFound ? kSharingViolation : error;
+  }
   return now == *guard.read ? kOk : kSharingViolation;
 }
 
@@ -55,11 +57,11 @@ int CheckStillRead(const std::string& targetPath, const ReplaceGuard& guard) {
 
 ReplaceResult ReplaceOnHost(std::string_view newFile, std::string_view target, const std::string& newPath,
                             const std::string& targetPath, const ReplaceGuard& guard) {
-  if (const int error = TakeOverAttributes(newPath, targetPath, target); error != kOk) return {.error = error};
-  if (const int error = SyncNewFile(newPath, guard, target); error != kOk) return {.error = error};
-  if (const int error = TakeFault(FileOp::Replace, newFile, target); error != kOk) return {.error = error};
-  if (const int error = CheckStillRead(targetPath, guard); error != kOk) return {.error = error};
-  if (const int error = ReplaceHostFile(newPath, targetPath); error != kOk) return {.error = error};
+  if (const DosError error = TakeOverAttributes(newPath, targetPath, target); error != kOk) return {.error = error};
+  if (const DosError error = SyncNewFile(newPath, guard, target); error != kOk) return {.error = error};
+  if (const DosError error = TakeFault(FileOp::Replace, newFile, target); error != kOk) return {.error = error};
+  if (const DosError error = CheckStillRead(targetPath, guard); error != kOk) return {.error = error};
+  if (const DosError error = ReplaceHostFile(newPath, targetPath); error != kOk) return {.error = error};
   // The directory's step, as on POSIX: the move is done, and a failure here is not reported.
   if (TakeFault(FileOp::Sync, target) == kOk) static_cast<void>(SyncHostDirectory(HostDirOf(targetPath)));
   return {};

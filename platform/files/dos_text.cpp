@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/files/byte_words.h"
-#include "platform/files/dos_faults.h"
+#include "platform/files/fault_hook.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/host_fs.h"
 
@@ -40,9 +40,9 @@ std::size_t LineStop(std::string_view text) {
 
 }  // namespace
 
-int File::FillBuffer() {
+DosError File::FillBuffer() {
   if (readError_ != kOk) return readError_;
-  if (const int error = Flush(); error != kOk) return error;
+  if (const DosError error = Flush(); error != kOk) return error;
   if (!readBuffer_) readBuffer_ = std::make_unique_for_overwrite<char[]>(kReadAhead);
   readPos_ = 0;
   std::size_t got = 0;
@@ -59,22 +59,22 @@ bool File::AtEnd() {
   return next < 0 || next == kEndOfFile;
 }
 
-int File::ReadLine(std::string& line) { return ReadTextInto(line, kMaxLineLength); }
+DosError File::ReadLine(std::string& line) { return ReadTextInto(line, kMaxLineLength); }
 
-int File::ReadWholeLine(std::string& line) { return ReadTextInto(line, std::string::npos); }
+DosError File::ReadWholeLine(std::string& line) { return ReadTextInto(line, std::string::npos); }
 
-int File::ReadLineView(std::string_view& line, std::string& spill) { return ReadText(line, spill, kMaxLineLength); }
+DosError File::ReadLineView(std::string_view& line, std::string& spill) { return ReadText(line, spill, kMaxLineLength); }
 
-int File::ReadTextInto(std::string& line, std::size_t limit) {
+DosError File::ReadTextInto(std::string& line, std::size_t limit) {
   std::string_view view;
-  const int error = ReadText(view, line, limit);
+  const DosError error = ReadText(view, line, limit);
   if (error == kOk && view.data() != line.data()) line.assign(view);
   return error;
 }
 
-int File::ReadText(std::string_view& line, std::string& spill, std::size_t limit) {
+DosError File::ReadText(std::string_view& line, std::string& spill, std::size_t limit) {
   if (!IsOpen()) return kInvalidHandle;
-  if (const int error = TakeFault(FileOp::ReadLine, name_); error != kOk) return error;
+  if (const DosError error = TakeFault(FileOp::ReadLine, name_); error != kOk) return error;
   // Nearly every line lies whole in the read-ahead, its end with it: a CR last there leaves open
   // whether an LF follows, which only the next read can tell.
   if (readPos_ < readSize_) {
@@ -93,7 +93,7 @@ int File::ReadText(std::string_view& line, std::string& spill, std::size_t limit
   line = spill;
   for (;;) {
     int next = -1;
-    if (const int error = Peek(next); error != kOk) return error;
+    if (const DosError error = Peek(next); error != kOk) return error;
     if (next < 0) return kOk;
     const std::string_view rest = std::string_view(readBuffer_.get(), readSize_).substr(readPos_);
     const std::size_t stop = LineStop(rest);
@@ -109,32 +109,32 @@ int File::ReadText(std::string_view& line, std::string& spill, std::size_t limit
     if (end == kEndOfFile) return kOk;
     ++readPos_;
     if (end == '\r') {
-      if (const int error = Peek(next); error != kOk) return error;
+      if (const DosError error = Peek(next); error != kOk) return error;
       if (next == '\n') ++readPos_;
     }
     return kOk;
   }
 }
 
-int File::ReadRest(std::string& rest) {
+DosError File::ReadRest(std::string& rest) {
   if (!IsOpen()) return kInvalidHandle;
-  if (const int error = TakeFault(FileOp::Read, name_); error != kOk) return error;
-  if (const int error = Flush(); error != kOk) return error;
+  if (const DosError error = TakeFault(FileOp::Read, name_); error != kOk) return error;
+  if (const DosError error = Flush(); error != kOk) return error;
   rest.clear();
   if (readPos_ < readSize_) rest.assign(readBuffer_.get() + readPos_, readSize_ - readPos_);
   readPos_ = readSize_;
   for (;;) {
-    if (const int error = FillBuffer(); error != kOk) return error;
+    if (const DosError error = FillBuffer(); error != kOk) return error;
     if (readSize_ == 0) return kOk;
     rest.append(readBuffer_.get(), readSize_);
     readPos_ = readSize_;
   }
 }
 
-int File::WriteLine(std::string_view line) {
+DosError File::WriteLine(std::string_view line) {
   if (!IsOpen()) return kInvalidHandle;
-  if (const int error = TakeFault(FileOp::WriteLine, name_); error != kOk) return error;
-  if (const int error = DropReadAhead(); error != kOk) return error;
+  if (const DosError error = TakeFault(FileOp::WriteLine, name_); error != kOk) return error;
+  if (const DosError error = DropReadAhead(); error != kOk) return error;
   // The host refuses a write to a file opened for reading at once, and so does the line.
   if (!writable_) return kAccessDenied;
   if (writeBuffer_.capacity() < kWriteBuffer) writeBuffer_.reserve(kWriteBuffer);

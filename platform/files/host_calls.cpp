@@ -8,38 +8,12 @@
 
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_faults.h"
-#include "platform/files/dos_files.h"
+#include "platform/files/fault_hook.h"
+#include "platform/files/files_state.h"
 
 namespace dos {
 
 namespace {
-
-struct CallFailure {
-  HostCall call;
-  int callsLeft;  // the failing call included
-  int error;
-  std::string pathContains;
-};
-
-struct CallAction {
-  HostCall call;
-  int callsLeft;  // its own call included
-  std::string pathContains;
-  std::function<void()> action;
-};
-
-struct HostCallWatch {
-  int made = 0;
-  int cutOffAt = 0;  // 0: never
-  std::vector<HostCallNote>* notes = nullptr;
-  std::vector<CallFailure> failures;
-  std::vector<CallAction> actions;
-
-  [[nodiscard]] bool Idle() const { return cutOffAt == 0 && notes == nullptr && failures.empty() && actions.empty(); }
-};
-
-// Made before any code runs, so that outside the tests a host call costs a count and one test.
-constinit HostCallWatch watch;
 
 bool Concerns(std::string_view path, const std::string& pathContains) {
   return path.find(pathContains) != std::string_view::npos;
@@ -47,23 +21,22 @@ bool Concerns(std::string_view path, const std::string& pathContains) {
 
 }  // namespace
 
-void CutOffAtHostCall(int nth) { watch.cutOffAt = watch.made + std::max(nth, 1); }
+void CutOffAtHostCall(int nth) { fileLayer.watch.cutOffAt = fileLayer.watch.made + std::max(nth, 1); }
 
-void FailHostCall(HostCall call, int nth, int error, std::string_view pathContains) {
-  watch.failures.push_back({call, std::max(nth, 1), error, std::string(pathContains)});
+void FailHostCall(HostCall call, int nth, DosError error, std::string_view pathContains) {
+  fileLayer.watch.failures.push_back({call, std::max(nth, 1), error, std::string(pathContains)});
 }
 
 void AtHostCall(HostCall call, int nth, std::string_view pathContains, std::function<void()> action) {
-  watch.actions.push_back({call, std::max(nth, 1), std::string(pathContains), std::move(action)});
+  fileLayer.watch.actions.push_back({call, std::max(nth, 1), std::string(pathContains), std::move(action)});
 }
 
-int HostCallsMade() { return watch.made; }
+int HostCallsMade() { return fileLayer.watch.made; }
 
-void NoteHostCallsIn(std::vector<HostCallNote>* notes) { watch.notes = notes; }
+void NoteHostCallsIn(std::vector<HostCallNote>* notes) { fileLayer.watch.notes = notes; }
 
-void ResetHostCallWatch() { watch = HostCallWatch{}; }
-
-int NoteHostCall(HostCall call, std::string_view path) {
+DosError NoteHostCall(HostCall call, std::string_view path) {
+  HostCallWatch& watch = fileLayer.watch;
   ++watch.made;
   if (watch.Idle()) return kOk;
   // Nothing is flushed, closed or unwound: the files are left as the calls so far left them.
@@ -78,7 +51,7 @@ int NoteHostCall(HostCall call, std::string_view path) {
     watch.actions.erase(action);
     run();
   }
-  int error = kOk;
+  DosError error = kOk;
   for (auto failure = watch.failures.begin(); failure != watch.failures.end();) {
     if (failure->call == call && Concerns(path, failure->pathContains) && --failure->callsLeft == 0) {
       if (error == kOk) error = failure->error;

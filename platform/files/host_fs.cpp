@@ -12,7 +12,7 @@ bool HostDirectoryExists(const std::string& path) {
   return StatHost(path, entry) == kOk && entry.directory;
 }
 
-int CompleteEntry(const std::string& path, HostEntry& entry) { return entry.complete ? kOk : StatHost(path, entry); }
+DosError CompleteEntry(const std::string& path, HostEntry& entry) { return entry.complete ? kOk : StatHost(path, entry); }
 
 std::string HostDirOf(const std::string& path) {
   std::size_t slash = std::string::npos;
@@ -23,12 +23,12 @@ std::string HostDirOf(const std::string& path) {
   return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
 }
 
-int CreateOwnHostFile(const std::string& path, HostFile& file, HostEntry& opened, FileStamp* stamp) {
-  const int error = OpenHostFile(path, HostOpen::kCreateNew, file, opened, stamp);
+DosError CreateOwnHostFile(const std::string& path, HostFile& file, HostEntry& opened, FileStamp* stamp) {
+  const DosError error = OpenHostFile(path, HostOpen::kCreateNew, file, opened, stamp);
   if (error != kFileExists) return error;
   HostEntry there;
   if (LookHostEntry(path, there) != kOk || !there.regular || there.link) return kFileExists;
-  if (const int erased = RemoveOwnHostFile(path); erased != kOk) return erased;
+  if (const DosError erased = RemoveOwnHostFile(path); erased != kOk) return erased;
   return OpenHostFile(path, HostOpen::kCreateNew, file, opened, stamp);
 }
 
@@ -40,12 +40,12 @@ constexpr std::size_t kCopyChunk = 64 * 1024;
 // A chunk that is not full is the last: ReadHost reads on until the end. The chunk is not
 // cleared first, as every byte taken is one read.
 template <typename Take>
-int ReadChunks(HostFile from, CopySum* sum, Take take) {
+DosError ReadChunks(HostFile from, CopySum* sum, Take take) {
   const std::unique_ptr<char[]> chunk = std::make_unique_for_overwrite<char[]>(kCopyChunk);
   for (std::size_t got = kCopyChunk; got == kCopyChunk;) {
-    if (const int error = ReadHost(from, chunk.get(), kCopyChunk, got); error != kOk) return error;
+    if (const DosError error = ReadHost(from, chunk.get(), kCopyChunk, got); error != kOk) return error;
     if (got == 0) return kOk;
-    if (const int error = take(chunk.get(), got); error != kOk) return error;
+    if (const DosError error = take(chunk.get(), got); error != kOk) return error;
     if (sum != nullptr) {
       sum->size += got;
       sum->crc = Crc32(sum->crc, chunk.get(), got);
@@ -56,11 +56,11 @@ int ReadChunks(HostFile from, CopySum* sum, Take take) {
 
 }  // namespace
 
-int CopyHost(HostFile from, HostFile to, CopySum* sum) {
+DosError CopyHost(HostFile from, HostFile to, CopySum* sum) {
   return ReadChunks(from, sum, [to](const char* data, std::size_t size) { return WriteHost(to, data, size); });
 }
 
-int SumHost(HostFile file, CopySum& sum) {
+DosError SumHost(HostFile file, CopySum& sum) {
   sum = {};
   return ReadChunks(file, &sum, [](const char*, std::size_t) { return kOk; });
 }

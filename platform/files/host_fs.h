@@ -1,5 +1,5 @@
 // The few host file services the DOS file layer is built on, POSIX in host_fs_posix.cpp and
-// Win32 in host_fs_win32.cpp, with their failures already turned into DOS error numbers. Host
+// Win32 in host_fs_win32.cpp, with their failures already turned into DOS errors. Host
 // paths are bytes; on Windows they are code page 437, turned into UTF-16 at each call.
 #pragma once
 
@@ -11,17 +11,10 @@
 #include <string_view>
 #include <vector>
 
-namespace dos {
+#include "platform/files/dos_error.h"
+#include "platform/files/host_types.h"
 
-// Which file a name stands for, and the state it was in: a file written, replaced or put back
-// since then differs in one of them. Made by the opens and by StampHostFile.
-struct FileStamp {
-  std::uint64_t device = 0;
-  std::uint64_t file = 0;  // the inode, or Windows' file index
-  std::uint64_t size = 0;
-  std::int64_t modified = 0;  // nanoseconds since 1970
-  bool operator==(const FileStamp&) const = default;
-};
+namespace dos {
 
 // What the layer needs to know of a host directory entry before it makes any host call on it.
 struct HostEntry {
@@ -38,30 +31,28 @@ struct HostEntry {
   bool complete = true;
 };
 
-// The kind of a name as a directory's listing gives it, without asking the host about the name.
-enum class HostKind : std::uint8_t { Unknown, Regular, Directory, Other };
-
 struct HostListed {
   std::string name;
   HostKind kind = HostKind::Unknown;  // a symbolic link is Unknown: where it leads is not known
 };
 
-// kOk, 2 when nothing is there, 3 when a directory on the way is not one, or the host failure.
-[[nodiscard]] int StatHost(const std::string& path, HostEntry& entry);
+// kOk, kFileNotFound when nothing is there, kPathNotFound when a directory on the way is not
+// one, or the host failure.
+[[nodiscard]] DosError StatHost(const std::string& path, HostEntry& entry);
 // The entry itself: a symbolic link or a junction is not followed, and says so in link.
-[[nodiscard]] int LookHostEntry(const std::string& path, HostEntry& entry);
-// Which file the path leads to now, a link followed: 2 when none is there.
-[[nodiscard]] int StampHostFile(const std::string& path, FileStamp& stamp);
+[[nodiscard]] DosError LookHostEntry(const std::string& path, HostEntry& entry);
+// Which file the path leads to now, a link followed: kFileNotFound when none is there.
+[[nodiscard]] DosError StampHostFile(const std::string& path, FileStamp& stamp);
 [[nodiscard]] bool HostDirectoryExists(const std::string& path);
 
 // Every name in a host directory but "." and "..", in the order the host gives them; "" is the
 // current directory. On Windows a name with a character outside code page 437 is left out: no
 // DOS name can stand for it; unnamed, when given, gets each such name as the user reads it
 // (user_text.h).
-[[nodiscard]] int ListHostDirectory(const std::string& path, std::vector<HostListed>& names,
+[[nodiscard]] DosError ListHostDirectory(const std::string& path, std::vector<HostListed>& names,
                                     std::vector<std::string>* unnamed = nullptr);
 // The entry whole: a listing's kind completed with the mode and size.
-[[nodiscard]] int CompleteEntry(const std::string& path, HostEntry& entry);
+[[nodiscard]] DosError CompleteEntry(const std::string& path, HostEntry& entry);
 
 // What tells one state of a directory from another without reading it: which directory it is
 // (device and inode, or Windows' volume and file index), and its times. Windows gives only the
@@ -75,8 +66,8 @@ struct HostDirStamp {
   std::uint64_t links = 0;
   bool operator==(const HostDirStamp&) const = default;
 };
-// 3 when the path is no directory.
-[[nodiscard]] int StampHostDirectory(const std::string& path, HostDirStamp& stamp);
+// kPathNotFound when the path is no directory.
+[[nodiscard]] DosError StampHostDirectory(const std::string& path, HostDirStamp& stamp);
 // The wall clock in nanoseconds since 1970, the scale of the stamps.
 [[nodiscard]] std::int64_t HostNowNs();
 
@@ -88,7 +79,7 @@ struct HostDirStamp {
 [[nodiscard]] std::string HostDirOf(const std::string& path);
 // The directory's names on the disk. A file system that cannot do it says so with EINVAL, which
 // counts as done.
-[[nodiscard]] int SyncHostDirectory(const std::string& path);
+[[nodiscard]] DosError SyncHostDirectory(const std::string& path);
 
 // The separator of host paths, and whether a character is one.
 [[nodiscard]] char HostSeparator();
@@ -99,16 +90,12 @@ struct HostDirStamp {
 // An environment variable of the host; nothing when it is unset or empty.
 [[nodiscard]] std::optional<std::string> HostSetting(const std::string& name);
 
-// An open host file: a descriptor, or a Windows handle.
-using HostFile = std::intptr_t;
-constexpr HostFile kNoHostFile = -1;
-
 enum class HostOpen {
   kRead,       // an existing file, for reading only
   kReadWrite,  // an existing file
-  // The program's own files, never opened through a link that stands in their place (5 for
+  // The program's own files, never opened through a link that stands in their place (kAccessDenied for
   // one): made here, for reading and writing, never over anything that stands under the name
-  // (80 when something does); an existing one for reading, or for reading and writing; an
+  // (kFileExists when something does); an existing one for reading, or for reading and writing; an
   // existing one to add to its end.
   kCreateNew,
   kReadOwn,
@@ -117,55 +104,53 @@ enum class HostOpen {
 };
 // opened is the state of the file as it is once open: a regular file, or something else put
 // under the name, which the caller closes again; stamp is the file's as it was opened.
-[[nodiscard]] int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntry& opened,
+[[nodiscard]] DosError OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntry& opened,
                                FileStamp* stamp = nullptr);
 // A file of the program's own made at path as kCreateNew makes it. A plain file that stands
 // there already can only be one that a run which ended part way left under the program's name,
 // and goes first; anything else (a link, a directory) stays, and the answer is 80.
-[[nodiscard]] int CreateOwnHostFile(const std::string& path, HostFile& file, HostEntry& opened,
+[[nodiscard]] DosError CreateOwnHostFile(const std::string& path, HostFile& file, HostEntry& opened,
                                     FileStamp* stamp = nullptr);
 // The stamp of an open file as it is now, written to so far.
-[[nodiscard]] int StampOpenHostFile(HostFile file, FileStamp& stamp);
-[[nodiscard]] int CloseHostFile(HostFile file);
+[[nodiscard]] DosError StampOpenHostFile(HostFile file, FileStamp& stamp);
+[[nodiscard]] DosError CloseHostFile(HostFile file);
 // To offset from the start of the file, or from where it is (fromCurrent).
-[[nodiscard]] int SeekHostFile(HostFile file, std::int64_t offset, bool fromCurrent);
+[[nodiscard]] DosError SeekHostFile(HostFile file, std::int64_t offset, bool fromCurrent);
 
 // Reads until count bytes or the end of the file; got says how many came.
-[[nodiscard]] int ReadHost(HostFile file, void* buffer, std::size_t count, std::size_t& got);
-// 101 when the disk takes fewer bytes than given.
-[[nodiscard]] int WriteHost(HostFile file, const void* data, std::size_t count);
+[[nodiscard]] DosError ReadHost(HostFile file, void* buffer, std::size_t count, std::size_t& got);
+// kDiskWriteError when the disk takes fewer bytes than given.
+[[nodiscard]] DosError WriteHost(HostFile file, const void* data, std::size_t count);
 // Everything from the position of from to its end, written at the position of to; sum, when
 // given, is what was copied.
-struct CopySum {
-  std::uint64_t size = 0;
-  std::uint32_t crc = 0;  // CRC-32, as zip and PNG compute it
-};
-[[nodiscard]] int CopyHost(HostFile from, HostFile to, CopySum* sum = nullptr);
+[[nodiscard]] DosError CopyHost(HostFile from, HostFile to, CopySum* sum = nullptr);
 // What CopyHost would copy from the file, without a copy.
-[[nodiscard]] int SumHost(HostFile file, CopySum& sum);
-// The file's data on the disk: 101 for a full disk, 5 for any other failure.
-[[nodiscard]] int SyncHost(HostFile file);
+[[nodiscard]] DosError SumHost(HostFile file, CopySum& sum);
+// The file's data on the disk: kDiskWriteError for a full disk, kAccessDenied for any other
+// failure.
+[[nodiscard]] DosError SyncHost(HostFile file);
 
-// The DOS number of a POSIX errno: 2 nothing there, 3 no such directory, 4 too many open files,
-// 19 a read-only file system, 31 an I/O error, 32 a busy file, 101 a full disk or quota or a
-// file too large; 5 for everything else, a refusal.
-[[nodiscard]] int HostFailure(int error);
+// The DOS error of a POSIX errno: kFileNotFound nothing there, kPathNotFound no such directory,
+// kTooManyOpenFiles, kWriteProtected a read-only file system, kGeneralFailure an I/O error,
+// kSharingViolation a busy file, kDiskWriteError a full disk or quota or a file too large;
+// kAccessDenied for everything else, a refusal.
+[[nodiscard]] DosError HostFailure(int error);
 
 // Copies the mode bits of from onto to where the host keeps modes (POSIX); Windows has none to keep.
-[[nodiscard]] int KeepHostMode(HostFile from, HostFile to);
+[[nodiscard]] DosError KeepHostMode(HostFile from, HostFile to);
 
 // Makes a host directory; existed says that something was there already under the name.
-[[nodiscard]] int NewHostDirectory(const std::string& path, bool& existed);
-[[nodiscard]] int RemoveHostDirectory(const std::string& path);
+[[nodiscard]] DosError NewHostDirectory(const std::string& path, bool& existed);
+[[nodiscard]] DosError RemoveHostDirectory(const std::string& path);
 // The local time of the host's clock.
 [[nodiscard]] std::tm HostLocalTime(std::time_t when);
 
-[[nodiscard]] int EraseHostFile(const std::string& path);
+[[nodiscard]] DosError EraseHostFile(const std::string& path);
 // A file of the program's own goes, read-only or not: on Windows its attribute is cleared first.
-[[nodiscard]] int RemoveOwnHostFile(const std::string& path);
+[[nodiscard]] DosError RemoveOwnHostFile(const std::string& path);
 // to is known not to exist.
-[[nodiscard]] int RenameHostFile(const std::string& from, const std::string& to);
+[[nodiscard]] DosError RenameHostFile(const std::string& from, const std::string& to);
 // from takes the place of to in one step: at every moment to is the old file or the new one.
-[[nodiscard]] int ReplaceHostFile(const std::string& from, const std::string& to);
+[[nodiscard]] DosError ReplaceHostFile(const std::string& from, const std::string& to);
 
 }  // namespace dos

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "platform/files/dos_error.h"
-#include "platform/files/dos_faults.h"
+#include "platform/files/fault_hook.h"
 #include "platform/files/host_fs.h"
 
 namespace dos {
@@ -29,8 +29,8 @@ struct DirCloser {
 bool DiskFull(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
 // An I/O error is the device's failure of the very read or write the program asked for.
-int ReadFailure(int error) { return error == EIO ? kReadFault : HostFailure(error); }
-int WriteFailure(int error) { return error == EIO ? kWriteFault : HostFailure(error); }
+DosError ReadFailure(int error) { return error == EIO ? kReadFault : HostFailure(error); }
+DosError WriteFailure(int error) { return error == EIO ? kWriteFault : HostFailure(error); }
 
 HostKind KindOf(unsigned char type) {
   switch (type) {
@@ -82,14 +82,14 @@ FileStamp StampOf(const struct stat& info) {
 }
 
 // stat(), or lstat() where a link is not to be followed.
-int LookAt(const std::string& path, bool follow, struct stat& info) {
-  if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
+DosError LookAt(const std::string& path, bool follow, struct stat& info) {
+  if (const DosError noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   return (follow ? stat(path.c_str(), &info) : lstat(path.c_str(), &info)) == 0 ? kOk : HostFailure(errno);
 }
 
 }  // namespace
 
-int HostFailure(int error) {
+DosError HostFailure(int error) {
   switch (error) {
     case ENOENT: return kFileNotFound;
     case ENOTDIR: return kPathNotFound;
@@ -103,30 +103,30 @@ int HostFailure(int error) {
   }
 }
 
-int StatHost(const std::string& path, HostEntry& entry) {
+DosError StatHost(const std::string& path, HostEntry& entry) {
   struct stat info {};
-  if (const int error = LookAt(path, true, info); error != kOk) return error;
+  if (DosError error = LookAt(path, true, info); error != kOk) return error;
   entry = EntryOf(info);
   return kOk;
 }
 
-int LookHostEntry(const std::string& path, HostEntry& entry) {
+DosError LookHostEntry(const std::string& path, HostEntry& entry) {
   struct stat info {};
-  if (const int error = LookAt(path, false, info); error != kOk) return error;
+  if (DosError error = LookAt(path, false, info); error != kOk) return error;
   entry = EntryOf(info);
   return kOk;
 }
 
-int StampHostFile(const std::string& path, FileStamp& stamp) {
+DosError StampHostFile(const std::string& path, FileStamp& stamp) {
   struct stat info {};
-  if (const int error = LookAt(path, true, info); error != kOk) return error;
+  if (DosError error = LookAt(path, true, info); error != kOk) return error;
   stamp = StampOf(info);
   return kOk;
 }
 
 // Every name is bytes, as a DOS name is: none is left unnamed.
-int ListHostDirectory(const std::string& path, std::vector<HostListed>& names, std::vector<std::string>* /*unnamed*/) {
-  if (const int noted = NoteHostCall(HostCall::List, path); noted != kOk) return noted;
+DosError ListHostDirectory(const std::string& path, std::vector<HostListed>& names, std::vector<std::string>* /*unnamed*/) {
+  if (const DosError noted = NoteHostCall(HostCall::List, path); noted != kOk) return noted;
   names.clear();
   const std::unique_ptr<DIR, DirCloser> dir(opendir(path.empty() ? "." : path.c_str()));
   if (!dir) return errno == ENOENT || errno == ENOTDIR ? kPathNotFound : HostFailure(errno);
@@ -137,8 +137,8 @@ int ListHostDirectory(const std::string& path, std::vector<HostListed>& names, s
   return kOk;
 }
 
-int StampHostDirectory(const std::string& path, HostDirStamp& stamp) {
-  if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
+DosError StampHostDirectory(const std::string& path, HostDirStamp& stamp) {
+  if (const DosError noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   struct stat info {};
   if (stat(path.empty() ? "." : path.c_str(), &info) != 0) {
     return errno == ENOENT || errno == ENOTDIR ? kPathNotFound : HostFailure(errno);
@@ -185,7 +185,7 @@ int OpenFlags(HostOpen how) {
   return O_RDONLY;
 }
 
-int OpenFailure(int error, HostOpen how) {
+DosError OpenFailure(int error, HostOpen how) {
   if (error == EEXIST && how == HostOpen::kCreateNew) return kFileExists;
   // O_NOFOLLOW's refusal of a link.
   if (error == ELOOP) return kAccessDenied;
@@ -197,8 +197,8 @@ int OpenFailure(int error, HostOpen how) {
 // Opened without waiting and looked at once open, so that a FIFO or a device put under the name
 // can neither hang the program nor be used. (O_NONBLOCK stays: it changes nothing for a regular
 // file.)
-int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntry& opened, FileStamp* stamp) {
-  if (const int noted = NoteHostCall(HostCall::Open, path); noted != kOk) return noted;
+DosError OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntry& opened, FileStamp* stamp) {
+  if (const DosError noted = NoteHostCall(HostCall::Open, path); noted != kOk) return noted;
   const int fd = open(path.c_str(), OpenFlags(how) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, kNewFileMode);
   if (fd < 0) return OpenFailure(errno, how);
   struct stat info {};
@@ -211,28 +211,28 @@ int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntr
   return kOk;
 }
 
-int StampOpenHostFile(HostFile file, FileStamp& stamp) {
+DosError StampOpenHostFile(HostFile file, FileStamp& stamp) {
   struct stat info {};
   if (fstat(Descriptor(file), &info) != 0) return HostFailure(errno);
   stamp = StampOf(info);
   return kOk;
 }
 
-int CloseHostFile(HostFile file) {
-  if (const int noted = NoteHostCall(HostCall::Close); noted != kOk) return noted;
+DosError CloseHostFile(HostFile file) {
+  if (const DosError noted = NoteHostCall(HostCall::Close); noted != kOk) return noted;
   return close(Descriptor(file)) == 0 ? kOk : WriteFailure(errno);
 }
 
-int SeekHostFile(HostFile file, std::int64_t offset, bool fromCurrent) {
-  if (const int noted = NoteHostCall(HostCall::Seek); noted != kOk) return noted;
+DosError SeekHostFile(HostFile file, std::int64_t offset, bool fromCurrent) {
+  if (const DosError noted = NoteHostCall(HostCall::Seek); noted != kOk) return noted;
   if (lseek(Descriptor(file), static_cast<off_t>(offset), fromCurrent ? SEEK_CUR : SEEK_SET) < 0) {
     return HostFailure(errno);
   }
   return kOk;
 }
 
-int ReadHost(HostFile file, void* buffer, std::size_t count, std::size_t& got) {
-  if (const int noted = NoteHostCall(HostCall::Read); noted != kOk) return noted;
+DosError ReadHost(HostFile file, void* buffer, std::size_t count, std::size_t& got) {
+  if (const DosError noted = NoteHostCall(HostCall::Read); noted != kOk) return noted;
   auto* bytes = static_cast<char*>(buffer);
   got = 0;
   while (got < count) {
@@ -245,8 +245,8 @@ int ReadHost(HostFile file, void* buffer, std::size_t count, std::size_t& got) {
   return kOk;
 }
 
-int WriteHost(HostFile file, const void* data, std::size_t count) {
-  if (const int noted = NoteHostCall(HostCall::Write); noted != kOk) return noted;
+DosError WriteHost(HostFile file, const void* data, std::size_t count) {
+  if (const DosError noted = NoteHostCall(HostCall::Write); noted != kOk) return noted;
   const auto* bytes = static_cast<const char*>(data);
   std::size_t done = 0;
   while (done < count) {
@@ -259,8 +259,8 @@ int WriteHost(HostFile file, const void* data, std::size_t count) {
   return kOk;
 }
 
-int SyncHost(HostFile file) {
-  if (const int noted = NoteHostCall(HostCall::Sync); noted != kOk) return noted;
+DosError SyncHost(HostFile file) {
+  if (const DosError noted = NoteHostCall(HostCall::Sync); noted != kOk) return noted;
   int result = 0;
   do {
     result = fsync(Descriptor(file));
@@ -268,21 +268,21 @@ int SyncHost(HostFile file) {
   return result == 0 ? kOk : WriteFailure(errno);
 }
 
-int SyncHostDirectory(const std::string& path) {
-  if (const int noted = NoteHostCall(HostCall::SyncDirectory, path); noted != kOk) return noted;
+DosError SyncHostDirectory(const std::string& path) {
+  if (const DosError noted = NoteHostCall(HostCall::SyncDirectory, path); noted != kOk) return noted;
   const int fd = open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return HostFailure(errno);
   int result = 0;
   do {
     result = fsync(fd);
   } while (result != 0 && errno == EINTR);
-  const int error = result == 0 || errno == EINVAL ? kOk : WriteFailure(errno);
+  DosError error = result == 0 || errno == EINVAL ? kOk : WriteFailure(errno);
   close(fd);
   return error;
 }
 
-int KeepHostMode(HostFile from, HostFile to) {
-  if (const int noted = NoteHostCall(HostCall::Mode); noted != kOk) return noted;
+DosError KeepHostMode(HostFile from, HostFile to) {
+  if (const DosError noted = NoteHostCall(HostCall::Mode); noted != kOk) return noted;
   struct stat info {};
   if (fstat(Descriptor(from), &info) != 0) return HostFailure(errno);
   // The umask may have taken bits the copy must have; a file system without modes (FAT) keeps
@@ -290,16 +290,16 @@ int KeepHostMode(HostFile from, HostFile to) {
   return fchmod(Descriptor(to), info.st_mode & 07777) == 0 || errno == EPERM ? kOk : HostFailure(errno);
 }
 
-int NewHostDirectory(const std::string& path, bool& existed) {
-  if (const int noted = NoteHostCall(HostCall::MakeDirectory, path); noted != kOk) return noted;
+DosError NewHostDirectory(const std::string& path, bool& existed) {
+  if (const DosError noted = NoteHostCall(HostCall::MakeDirectory, path); noted != kOk) return noted;
   existed = false;
   if (mkdir(path.c_str(), 0777) == 0) return kOk;
   existed = errno == EEXIST;
   return existed ? kOk : HostFailure(errno);
 }
 
-int RemoveHostDirectory(const std::string& path) {
-  if (const int noted = NoteHostCall(HostCall::RemoveDirectory, path); noted != kOk) return noted;
+DosError RemoveHostDirectory(const std::string& path) {
+  if (const DosError noted = NoteHostCall(HostCall::RemoveDirectory, path); noted != kOk) return noted;
   return rmdir(path.c_str()) == 0 ? kOk : HostFailure(errno);
 }
 
@@ -309,20 +309,20 @@ std::tm HostLocalTime(std::time_t when) {
   return local;
 }
 
-int EraseHostFile(const std::string& path) {
-  if (const int noted = NoteHostCall(HostCall::Erase, path); noted != kOk) return noted;
+DosError EraseHostFile(const std::string& path) {
+  if (const DosError noted = NoteHostCall(HostCall::Erase, path); noted != kOk) return noted;
   return unlink(path.c_str()) == 0 ? kOk : HostFailure(errno);
 }
 
 // A file's own mode has no say in whether its name may go.
-int RemoveOwnHostFile(const std::string& path) { return EraseHostFile(path); }
+DosError RemoveOwnHostFile(const std::string& path) { return EraseHostFile(path); }
 
-int RenameHostFile(const std::string& from, const std::string& to) {
-  if (const int noted = NoteHostCall(HostCall::Rename, from); noted != kOk) return noted;
+DosError RenameHostFile(const std::string& from, const std::string& to) {
+  if (const DosError noted = NoteHostCall(HostCall::Rename, from); noted != kOk) return noted;
   return std::rename(from.c_str(), to.c_str()) == 0 ? kOk : HostFailure(errno);
 }
 
 // rename() replaces in one step.
-int ReplaceHostFile(const std::string& from, const std::string& to) { return RenameHostFile(from, to); }
+DosError ReplaceHostFile(const std::string& from, const std::string& to) { return RenameHostFile(from, to); }
 
 }  // namespace dos

@@ -9,7 +9,7 @@
 
 #include "platform/files/code_page.h"
 #include "platform/files/dos_error.h"
-#include "platform/files/dos_faults.h"
+#include "platform/files/fault_hook.h"
 #include "platform/files/host_fs.h"
 #include "platform/files/utf8.h"
 #include "platform/files/wide_path.h"
@@ -25,7 +25,7 @@ constexpr std::size_t kLargestCall = 1u << 30;
 HANDLE Handle(HostFile file) { return reinterpret_cast<HANDLE>(file); }
 
 // Windows' numbers below 90 are those of DOS, and the ones the program knows keep their meaning.
-int WinFailure(DWORD error) {
+DosError WinFailure(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
       return kFileNotFound;
@@ -65,7 +65,7 @@ int WinFailure(DWORD error) {
   }
 }
 
-int LastFailure() { return WinFailure(GetLastError()); }
+DosError LastFailure() { return WinFailure(GetLastError()); }
 
 // FILETIME counts 100 ns from 1601; the stamps count nanoseconds from 1970.
 constexpr std::int64_t kFileTimeTo1970 = 116'444'736'000'000'000;
@@ -96,7 +96,7 @@ FileStamp StampOf(const BY_HANDLE_FILE_INFORMATION& info) {
 
 // Windows answers for the entry itself, a link or a junction included: it follows none to say
 // what a name is.
-int EntryOf(const std::string& path, HostEntry& entry) {
+DosError EntryOf(const std::string& path, HostEntry& entry) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   if (!GetFileAttributesExW(HostWidePath(path).c_str(), GetFileExInfoStandard, &data)) {
     const DWORD error = GetLastError();
@@ -116,20 +116,20 @@ int EntryOf(const std::string& path, HostEntry& entry) {
 
 }  // namespace
 
-int StatHost(const std::string& path, HostEntry& entry) {
-  if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
+DosError StatHost(const std::string& path, HostEntry& entry) {
+  if (const DosError noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   return EntryOf(path, entry);
 }
 
-int LookHostEntry(const std::string& path, HostEntry& entry) {
-  if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
+DosError LookHostEntry(const std::string& path, HostEntry& entry) {
+  if (const DosError noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   return EntryOf(path, entry);
 }
 
 // Opened for no access at all, which no other program's sharing can refuse; a directory needs
 // the backup semantics to be opened.
-int StampHostFile(const std::string& path, FileStamp& stamp) {
-  if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
+DosError StampHostFile(const std::string& path, FileStamp& stamp) {
+  if (const DosError noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   const HANDLE handle =
       CreateFileW(HostWidePath(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return LastFailure();
@@ -141,8 +141,8 @@ int StampHostFile(const std::string& path, FileStamp& stamp) {
   return kOk;
 }
 
-int ListHostDirectory(const std::string& path, std::vector<HostListed>& names, std::vector<std::string>* unnamed) {
-  if (const int noted = NoteHostCall(HostCall::List, path); noted != kOk) return noted;
+DosError ListHostDirectory(const std::string& path, std::vector<HostListed>& names, std::vector<std::string>* unnamed) {
+  if (const DosError noted = NoteHostCall(HostCall::List, path); noted != kOk) return noted;
   names.clear();
   if (unnamed != nullptr) unnamed->clear();
   std::wstring pattern = HostWidePath(path);
@@ -173,8 +173,8 @@ int ListHostDirectory(const std::string& path, std::vector<HostListed>& names, s
 // The directory's identity (its volume and file index) with its last-write time, which creating,
 // erasing and renaming a name in it change: two folders made in one tick have the same time, and
 // only the identity tells their listings apart. Opened for no access, which no sharing refuses.
-int StampHostDirectory(const std::string& path, HostDirStamp& stamp) {
-  if (const int noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
+DosError StampHostDirectory(const std::string& path, HostDirStamp& stamp) {
+  if (const DosError noted = NoteHostCall(HostCall::Look, path); noted != kOk) return noted;
   const HANDLE handle =
       CreateFileW(HostWidePath(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
@@ -258,8 +258,8 @@ constexpr OpenWay WayOf(HostOpen how) {
 
 }  // namespace
 
-int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntry& opened, FileStamp* stamp) {
-  if (const int noted = NoteHostCall(HostCall::Open, path); noted != kOk) return noted;
+DosError OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntry& opened, FileStamp* stamp) {
+  if (const DosError noted = NoteHostCall(HostCall::Open, path); noted != kOk) return noted;
   const OpenWay way = WayOf(how);
   // Not inherited by the programs the companion starts, as O_CLOEXEC keeps descriptors.
   const HANDLE handle = CreateFileW(HostWidePath(path).c_str(), way.access, kShareAll, nullptr, way.disposition, way.flags, nullptr);
@@ -283,7 +283,7 @@ int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntr
     return kAccessDenied;
   }
   if (how == HostOpen::kAppendOwn && !SetFilePointerEx(handle, LARGE_INTEGER{}, nullptr, FILE_END)) {
-    const int error = LastFailure();
+    DosError error = LastFailure();
     CloseHandle(handle);
     return error;
   }
@@ -291,28 +291,28 @@ int OpenHostFile(const std::string& path, HostOpen how, HostFile& file, HostEntr
   return kOk;
 }
 
-int StampOpenHostFile(HostFile file, FileStamp& stamp) {
+DosError StampOpenHostFile(HostFile file, FileStamp& stamp) {
   BY_HANDLE_FILE_INFORMATION info{};
   if (!GetFileInformationByHandle(Handle(file), &info)) return LastFailure();
   stamp = StampOf(info);
   return kOk;
 }
 
-int CloseHostFile(HostFile file) {
-  if (const int noted = NoteHostCall(HostCall::Close); noted != kOk) return noted;
+DosError CloseHostFile(HostFile file) {
+  if (const DosError noted = NoteHostCall(HostCall::Close); noted != kOk) return noted;
   return CloseHandle(Handle(file)) ? kOk : LastFailure();
 }
 
-int SeekHostFile(HostFile file, std::int64_t offset, bool fromCurrent) {
-  if (const int noted = NoteHostCall(HostCall::Seek); noted != kOk) return noted;
+DosError SeekHostFile(HostFile file, std::int64_t offset, bool fromCurrent) {
+  if (const DosError noted = NoteHostCall(HostCall::Seek); noted != kOk) return noted;
   LARGE_INTEGER distance{};
   distance.QuadPart = offset;
   return SetFilePointerEx(Handle(file), distance, nullptr, fromCurrent ? FILE_CURRENT : FILE_BEGIN) ? kOk
                                                                                                     : LastFailure();
 }
 
-int ReadHost(HostFile file, void* buffer, std::size_t count, std::size_t& got) {
-  if (const int noted = NoteHostCall(HostCall::Read); noted != kOk) return noted;
+DosError ReadHost(HostFile file, void* buffer, std::size_t count, std::size_t& got) {
+  if (const DosError noted = NoteHostCall(HostCall::Read); noted != kOk) return noted;
   auto* bytes = static_cast<char*>(buffer);
   got = 0;
   while (got < count) {
@@ -325,8 +325,8 @@ int ReadHost(HostFile file, void* buffer, std::size_t count, std::size_t& got) {
   return kOk;
 }
 
-int WriteHost(HostFile file, const void* data, std::size_t count) {
-  if (const int noted = NoteHostCall(HostCall::Write); noted != kOk) return noted;
+DosError WriteHost(HostFile file, const void* data, std::size_t count) {
+  if (const DosError noted = NoteHostCall(HostCall::Write); noted != kOk) return noted;
   const auto* bytes = static_cast<const char*>(data);
   std::size_t done = 0;
   while (done < count) {
@@ -339,22 +339,22 @@ int WriteHost(HostFile file, const void* data, std::size_t count) {
   return kOk;
 }
 
-int SyncHost(HostFile file) {
-  if (const int noted = NoteHostCall(HostCall::Sync); noted != kOk) return noted;
+DosError SyncHost(HostFile file) {
+  if (const DosError noted = NoteHostCall(HostCall::Sync); noted != kOk) return noted;
   return FlushFileBuffers(Handle(file)) ? kOk : LastFailure();
 }
 
 // A directory's names are on the disk once MoveFileExW with MOVEFILE_WRITE_THROUGH returns; a
 // directory opened for flushing needs rights a player does not have.
-int SyncHostDirectory(const std::string& path) {
-  if (const int noted = NoteHostCall(HostCall::SyncDirectory, path); noted != kOk) return noted;
+DosError SyncHostDirectory(const std::string& path) {
+  if (const DosError noted = NoteHostCall(HostCall::SyncDirectory, path); noted != kOk) return noted;
   return kOk;
 }
 
-int KeepHostMode(HostFile /*from*/, HostFile /*to*/) { return kOk; }
+DosError KeepHostMode(HostFile /*from*/, HostFile /*to*/) { return kOk; }
 
-int NewHostDirectory(const std::string& path, bool& existed) {
-  if (const int noted = NoteHostCall(HostCall::MakeDirectory, path); noted != kOk) return noted;
+DosError NewHostDirectory(const std::string& path, bool& existed) {
+  if (const DosError noted = NoteHostCall(HostCall::MakeDirectory, path); noted != kOk) return noted;
   existed = false;
   if (CreateDirectoryW(HostWidePath(path).c_str(), nullptr)) return kOk;
   const DWORD error = GetLastError();
@@ -362,8 +362,8 @@ int NewHostDirectory(const std::string& path, bool& existed) {
   return existed ? kOk : WinFailure(error);
 }
 
-int RemoveHostDirectory(const std::string& path) {
-  if (const int noted = NoteHostCall(HostCall::RemoveDirectory, path); noted != kOk) return noted;
+DosError RemoveHostDirectory(const std::string& path) {
+  if (const DosError noted = NoteHostCall(HostCall::RemoveDirectory, path); noted != kOk) return noted;
   return RemoveDirectoryW(HostWidePath(path).c_str()) ? kOk : LastFailure();
 }
 
@@ -373,20 +373,20 @@ std::tm HostLocalTime(std::time_t when) {
   return local;
 }
 
-int EraseHostFile(const std::string& path) {
-  if (const int noted = NoteHostCall(HostCall::Erase, path); noted != kOk) return noted;
+DosError EraseHostFile(const std::string& path) {
+  if (const DosError noted = NoteHostCall(HostCall::Erase, path); noted != kOk) return noted;
   return DeleteFileW(HostWidePath(path).c_str()) ? kOk : LastFailure();
 }
 
 // Windows refuses to delete a read-only file, which a copy of one is.
-int RemoveOwnHostFile(const std::string& path) {
-  if (const int noted = NoteHostCall(HostCall::Attributes, path); noted != kOk) return noted;
+DosError RemoveOwnHostFile(const std::string& path) {
+  if (const DosError noted = NoteHostCall(HostCall::Attributes, path); noted != kOk) return noted;
   static_cast<void>(SetFileAttributesW(HostWidePath(path).c_str(), FILE_ATTRIBUTE_NORMAL));
   return EraseHostFile(path);
 }
 
-int RenameHostFile(const std::string& from, const std::string& to) {
-  if (const int noted = NoteHostCall(HostCall::Rename, from); noted != kOk) return noted;
+DosError RenameHostFile(const std::string& from, const std::string& to) {
+  if (const DosError noted = NoteHostCall(HostCall::Rename, from); noted != kOk) return noted;
   return MoveFileExW(HostWidePath(from).c_str(), HostWidePath(to).c_str(), 0) ? kOk : LastFailure();
 }
 
@@ -409,8 +409,8 @@ bool HeldWithoutSharing(const std::string& path) {
 // On the disk before the call returns, so that a power loss leaves the old file or the new one.
 // Windows refuses to replace a file another program has open as it refuses a read-only one, with
 // access denied; which of the two it was, the user is told.
-int ReplaceHostFile(const std::string& from, const std::string& to) {
-  if (const int noted = NoteHostCall(HostCall::Replace, from); noted != kOk) return noted;
+DosError ReplaceHostFile(const std::string& from, const std::string& to) {
+  if (const DosError noted = NoteHostCall(HostCall::Replace, from); noted != kOk) return noted;
   if (MoveFileExW(HostWidePath(from).c_str(), HostWidePath(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return kOk;
   const DWORD error = GetLastError();
   return error == ERROR_ACCESS_DENIED && HeldWithoutSharing(to) ? kSharingViolation : WinFailure(error);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/files/host_fs.h"
+#include "platform/files/host_types.h"
 
 namespace dos::process {
 

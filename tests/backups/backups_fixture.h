@@ -24,7 +24,7 @@ class BackupsTest : public ::testing::Test {
     backups::StartNewRun();
   }
   void TearDown() override {
-    dos::ClearFaults();
+    dos::ResetFiles();
     support::UnsetEnv("VAZIZIR_BACKUPS");
   }
 

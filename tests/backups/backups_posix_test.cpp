@@ -101,12 +101,12 @@ TEST_F(BackupsTest, ACopyCutShortByAFileSizeLimitLeavesNothing) {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{100'000, 100'000};
     setrlimit(RLIMIT_FSIZE, &limit);
-    std::_Exit(backups::BackUp("BIG.M", "changed"));
+    std::_Exit(dos::DosNumber(backups::BackUp("BIG.M", "changed")));
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), dos::kDiskWriteError);
+  EXPECT_EQ(WEXITSTATUS(status), dos::DosNumber(dos::kDiskWriteError));
   const Strings runs = RunNames();
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(game.Names("VZBACKUP/" + runs[0]), Strings{"WHAT-WAS-DONE.TXT"});

@@ -12,6 +12,7 @@
 #include "platform/backups/backups.h"
 #include "platform/backups/restore.h"
 #include "platform/files/dir_listing.h"
+#include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "support/environment.h"
 #include "support/host_probe.h"
@@ -50,7 +51,7 @@ TEST_F(BackupsTest, ABackupGoesBesideTheFile) {
   game.MakeDir("vorsk/kyr");
   game.Write("vorsk/kyr/plt001.p", "pilot");
   support::SetEnv("VAZIZIR_DRIVE_C", game.path());
-  const int error = backups::BackUp("C:\\VORSK\\KYR\\PLT001.P", "changed");
+  const dos::DosError error = backups::BackUp("C:\\VORSK\\KYR\\PLT001.P", "changed");
   support::UnsetEnv("VAZIZIR_DRIVE_C");
   ASSERT_EQ(error, dos::kOk);
   const Strings runs = backups::RunNames(game.Path("vorsk/kyr/VZBACKUP"));

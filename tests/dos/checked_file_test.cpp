@@ -12,6 +12,7 @@
 
 #include "platform/dos/headless.h"
 #include "platform/dos/runtime.h"
+#include "platform/files/dos_faults.h"
 #include "platform/files/working_dir.h"
 #include "support/scratch_dir.h"
 
@@ -20,7 +21,7 @@ namespace {
 class CheckedFileTest : public ::testing::Test {
  protected:
   CheckedFileTest() { dos::StartRuntime(console, {"\xFF"}); }
-  ~CheckedFileTest() override { dos::ClearFaults(); }
+  ~CheckedFileTest() override { dos::ResetFiles(); }
 
   support::ScratchDir dir;
   dos::HeadlessConsole console;
@@ -29,13 +30,13 @@ class CheckedFileTest : public ::testing::Test {
 struct Fault {
   dos::FileOp op;
   int nth;
-  int error;
+  dos::DosError error;
 };
 
 struct KeptCase {
   const char* what;
   std::vector<Fault> faults;
-  int kept;
+  dos::DosError kept;
   std::string bytes;  // the file afterwards
   bool leftOpen = false;  // a close that fails leaves the file open
 };
@@ -130,7 +131,7 @@ TEST_F(CheckedFileTest, PlainFileEndsTheProgramWithTheReportNamingTheFile) {
     }
     ASSERT_TRUE(code.has_value());
     EXPECT_EQ(console.standardError, c.report + "\n");
-    EXPECT_EQ(*code, c.fault ? dos::kAccessDenied : dos::kDiskReadError);
+    EXPECT_EQ(*code, dos::DosNumber(c.fault ? dos::kAccessDenied : dos::kDiskReadError));
   }
 }
 
@@ -148,7 +149,7 @@ TEST_F(CheckedFileTest, AReportWiderThanTheScreenIsBrokenBetweenWords) {
   } catch (const dos::HeadlessHalt& halt) {
     code = halt.code;
   }
-  EXPECT_EQ(code, dos::kFileNotFound);
+  EXPECT_EQ(code, dos::DosNumber(dos::kFileNotFound));
   EXPECT_EQ(console.standardError,
             "Runtime error 2: file not found (NONE.DAT in\n" + dos::CurrentHostDirectory() + ")\n");
 }

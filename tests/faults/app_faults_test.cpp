@@ -3,6 +3,7 @@
 // full disk or any other failure leaves each file as it was or as it is to be, never empty.
 #include <gtest/gtest.h>
 
+#include "platform/files/dos_faults.h"
 #include "tests/faults/fault_sweep.h"
 
 namespace faults {

@@ -12,6 +12,7 @@
 #include "platform/backups/backup_runs.h"
 #include "platform/backups/run_record.h"
 #include "platform/files/crc32.h"
+#include "platform/files/dos_faults.h"
 #include "support/file_bytes.h"
 #include "support/scratch_dir.h"
 

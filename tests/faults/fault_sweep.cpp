@@ -12,6 +12,7 @@
 #include "platform/dos/screen.h"
 #include "platform/files/crc32.h"
 #include "platform/files/dos_error.h"
+#include "platform/files/dos_faults.h"
 #include "platform/files/line_wrap.h"
 #include "support/file_bytes.h"
 #include "support/scratch_dir.h"
@@ -26,39 +27,40 @@ constexpr int kErrorTextColumn = 34;  // the error boxes stand at column 32
 struct Fault {
   dos::FileOp op;
   int nth;
-  int error;
+  dos::DosError error;
 };
 
 // Written out here rather than taken from the program, so a wrong meaning shows.
-std::string Meaning(int error) {
+std::string Meaning(dos::DosError error) {
   switch (error) {
-    case 2: return "file not found";
-    case 3: return "path not found";
-    case 5: return "access denied";
-    case 18: return "no more files";
-    case 100: return "disk read error";
-    case 101: return "disk write error";
+    case dos::kFileNotFound: return "file not found";
+    case dos::kPathNotFound: return "path not found";
+    case dos::kAccessDenied: return "access denied";
+    case dos::kNoMoreFiles: return "no more files";
+    case dos::kDiskReadError: return "disk read error";
+    case dos::kDiskWriteError: return "disk write error";
     default: return "?";
   }
 }
 
 // The errors a call can meet on DOS: a name that is not there, a directory on the way that is
 // not, a read-only file; a full disk on writing (and on the flush of a close); a short read.
-std::vector<int> ErrorsOf(dos::FileOp op) {
+std::vector<dos::DosError> ErrorsOf(dos::FileOp op) {
+  using enum dos::DosError;
   switch (op) {
-    case dos::FileOp::Create: return {3, 5};
-    case dos::FileOp::Seek: return {5};
+    case dos::FileOp::Create: return {kPathNotFound, kAccessDenied};
+    case dos::FileOp::Seek: return {kAccessDenied};
     case dos::FileOp::Read:
-    case dos::FileOp::ReadLine: return {100};
+    case dos::FileOp::ReadLine: return {kDiskReadError};
     case dos::FileOp::Write:
-    case dos::FileOp::WriteLine: return {101};
-    case dos::FileOp::Close: return {5, 101};
+    case dos::FileOp::WriteLine: return {kDiskWriteError};
+    case dos::FileOp::Close: return {kAccessDenied, kDiskWriteError};
     case dos::FileOp::Sync:
-    case dos::FileOp::Backup: return {5, 101};
-    case dos::FileOp::Metadata: return {5};
+    case dos::FileOp::Backup: return {kAccessDenied, kDiskWriteError};
+    case dos::FileOp::Metadata: return {kAccessDenied};
     case dos::FileOp::FindFirst:
-    case dos::FileOp::FindNext: return {2, 3, 18};
-    default: return {2, 3, 5};
+    case dos::FileOp::FindNext: return {kFileNotFound, kPathNotFound, kNoMoreFiles};
+    default: return {kFileNotFound, kPathNotFound, kAccessDenied};
   }
 }
 
@@ -138,7 +140,7 @@ void ExpectUndone(const Files& before, const std::string& path) {
 }
 
 void RunCase(const Scenario& scenario, std::optional<Fault> fault, const Outcome& expected) {
-  dos::ClearFaults();
+  dos::ResetFiles();
   support::ScratchDir dir;
   for (const auto& [name, bytes] : scenario.before) dir.Write(name, bytes);
   ArmingConsole console(
@@ -177,15 +179,15 @@ void RunCase(const Scenario& scenario, std::optional<Fault> fault, const Outcome
       break;
     case Report::FatalStop: {
       ASSERT_TRUE(fault.has_value());
-      EXPECT_EQ(code, fault->error);
+      EXPECT_EQ(code, dos::DosNumber(fault->error));
       // A name that is not there comes with the directory it was looked for in.
       const bool missing = fault->error == dos::kFileNotFound || fault->error == dos::kPathNotFound;
       const std::string named = missing ? expected.file + " in " + std::filesystem::current_path().string()
                                         : expected.file;
       // In the lines the screen's width breaks it into, which a long directory's name may need.
-      EXPECT_EQ(console.standardError, dos::WrapLines("Runtime error " + std::to_string(fault->error) + ": " +
-                                                      Meaning(fault->error) + " (" + named + ")") +
-                                           "\n");
+      const std::string number = std::to_string(dos::DosNumber(fault->error));
+      EXPECT_EQ(console.standardError,
+                dos::WrapLines("Runtime error " + number + ": " + Meaning(fault->error) + " (" + named + ")") + "\n");
       EXPECT_FALSE(successShown);
       break;
     }
@@ -276,9 +278,9 @@ void Sweep(const Scenario& scenario) {
     // making, must find nothing to fail: that checks the counts themselves.
     for (int nth = 1; nth <= count + 1; ++nth) {
       const Outcome expected = nth <= count ? scenario.failure(op, nth) : scenario.success;
-      for (const int error : ErrorsOf(op)) {
+      for (const dos::DosError error : ErrorsOf(op)) {
         SCOPED_TRACE(std::string(OpName(op)) + " call " + std::to_string(nth) + " fails with " +
-                     std::to_string(error));
+                     std::to_string(dos::DosNumber(error)));
         RunCase(scenario, Fault{op, nth, error}, expected);
       }
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dos/headless.h"
+#include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "support/dos_text.h"
 #include "support/headless_run.h"

@@ -3,6 +3,7 @@
 // it changes.
 #include <gtest/gtest.h>
 
+#include "platform/files/dos_faults.h"
 #include "support/mission_file.h"
 #include "tests/faults/fault_sweep.h"
 

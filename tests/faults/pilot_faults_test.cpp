@@ -2,6 +2,7 @@
 // deletion, which keeps and reports a pilot whose file is still there.
 #include <gtest/gtest.h>
 
+#include "platform/files/dos_faults.h"
 #include "support/pilot_file.h"
 #include "tests/faults/fault_sweep.h"
 

@@ -14,9 +14,9 @@ using files_test::ScratchDirTest;
 class BlockIoTest : public ScratchDirTest {
  protected:
   // count bytes from offset, or the error of the seek or the read.
-  static int ReadAt(dos::File& file, std::int64_t offset, std::size_t count, std::string& bytes) {
+  static dos::DosError ReadAt(dos::File& file, std::int64_t offset, std::size_t count, std::string& bytes) {
     bytes.assign(count, '?');
-    if (const int error = file.Seek(offset); error != dos::kOk) return error;
+    if (const dos::DosError error = file.Seek(offset); error != dos::kOk) return error;
     return file.ReadBlock(bytes.data(), count);
   }
 };

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "tests/files/files_fixture.h"
 

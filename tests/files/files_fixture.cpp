@@ -4,7 +4,6 @@
 #include <cctype>
 #include <string>
 
-#include "platform/files/dir_listing.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/host_fs.h"
 #include "support/host_probe.h"
@@ -21,8 +20,7 @@ void ScratchDirTest::SetUp() {
 }
 
 void ScratchDirTest::TearDown() {
-  dos::ClearFaults();
-  dos::UseHostListingClock();
+  dos::ResetFiles();
   if (previousDriveC_) {
     support::SetEnv(kDriveC, *previousDriveC_);
   } else {

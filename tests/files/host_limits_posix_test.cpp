@@ -31,9 +31,9 @@ TEST_F(HostLimitsTest, FullDiskIsError101) {
   rlimit tiny = saved;
   tiny.rlim_cur = 2;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  const int blockError = file.WriteBlock("abc", 3);
-  const int lineError = file.WriteLine("abc");
-  const int closeError = file.Close();
+  const dos::DosError blockError = file.WriteBlock("abc", 3);
+  const dos::DosError lineError = file.WriteLine("abc");
+  const dos::DosError closeError = file.Close();
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, before);
   EXPECT_EQ(blockError, dos::kDiskWriteError);
@@ -54,9 +54,9 @@ TEST_F(HostLimitsTest, TooManyOpenFilesIsError4) {
 
   dos::File file;
   dos::SearchRec rec;
-  const int openError = file.OpenExisting("A.DAT");
-  const int createError = file.Create("B.DAT");
-  const int searchError = dos::FindFirst("*.*", dos::kArchive, rec);
+  const dos::DosError openError = file.OpenExisting("A.DAT");
+  const dos::DosError createError = file.Create("B.DAT");
+  const dos::DosError searchError = dos::FindFirst("*.*", dos::kArchive, rec);
 
   for (const int fd : taken) close(fd);
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
@@ -70,7 +70,7 @@ TEST_F(HostLimitsTest, TooManyOpenFilesIsError4) {
 TEST(HostErrorsTest, AreTheDosNumbersThatSayWhatHappened) {
   const struct {
     int host;
-    int dos;
+    dos::DosError dos;
   } rows[] = {
       {ENOENT, dos::kFileNotFound},   {ENOTDIR, dos::kPathNotFound},     {EMFILE, dos::kTooManyOpenFiles},
       {ENFILE, dos::kTooManyOpenFiles}, {EACCES, dos::kAccessDenied},  {EPERM, dos::kAccessDenied},

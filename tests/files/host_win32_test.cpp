@@ -41,7 +41,7 @@ class HostWin32Test : public files_test::ScratchDirTest {
   std::vector<std::string> FindAll(const std::string& pattern) const {
     std::vector<std::string> names;
     dos::SearchRec rec;
-    for (int error = dos::FindFirst(pattern, dos::kArchive, rec); error == dos::kOk; error = dos::FindNext(rec)) {
+    for (dos::DosError error = dos::FindFirst(pattern, dos::kArchive, rec); error == dos::kOk; error = dos::FindNext(rec)) {
       names.push_back(rec.name);
     }
     return names;
@@ -157,7 +157,7 @@ TEST_F(HostWin32Test, TheUsersTextReachesAPipeAsUtf8) {
 TEST_F(HostWin32Test, AFileHeldWithoutSharingIsASharingViolation) {
   struct Use {
     const char* what;
-    std::function<int()> call;
+    std::function<dos::DosError()> call;
   };
   const Use uses[] = {
       {"OpenExisting", [] { dos::File file; return file.OpenExisting("HELD.DAT"); }},

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/files/dir_listing.h"
+#include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/host_fs.h"
 #include "support/host_probe.h"
@@ -29,7 +30,8 @@ using Names = std::vector<std::string>;
 Names Search(const std::string& pattern) {
   Names names;
   dos::SearchRec rec;
-  for (int error = dos::FindFirst(pattern, dos::kArchive, rec); error == dos::kOk; error = dos::FindNext(rec)) {
+  for (dos::DosError error = dos::FindFirst(pattern, dos::kArchive, rec); error == dos::kOk;
+       error = dos::FindNext(rec)) {
     names.push_back(rec.name);
   }
   return names;
@@ -215,6 +217,32 @@ TEST_F(ListingTest, ASettledDirectoryReadInAnOperationServesTheNextOnes) {
   dos::NoteHostCallsIn(nullptr);
   EXPECT_EQ(readByThree, 1);
   EXPECT_EQ(ListingsRead(calls), 2);
+}
+
+// A reset leaves the file layer as a new process has it: the listing kept is read again, and
+// nothing a test armed waits any more, the faults, the failures and actions of host calls, the
+// cut-off and the notes alike.
+TEST_F(ListingTest, AResetKeepsNoListingAndNothingArmed) {
+  scratch().Write("m1.m", "");
+  dos::UseCoarseListingClock(dos::HostNowNs() + 10 * kSecondNs);
+  ASSERT_EQ(Search("*.M"), Names{"M1.M"});
+  std::vector<dos::HostCallNote> before;
+  dos::NoteHostCallsIn(&before);
+  dos::InjectFault(dos::FileOp::Open, 1, dos::kAccessDenied);
+  dos::FailHostCall(dos::HostCall::List, 1, dos::kGeneralFailure);
+  bool acted = false;
+  dos::AtHostCall(dos::HostCall::List, 1, "", [&acted] { acted = true; });
+  dos::CutOffAtHostCall(1);
+  dos::ResetFiles();
+  EXPECT_FALSE(dos::FaultArmed());
+  EXPECT_EQ(dos::HostCallsMade(), 0);
+  std::vector<dos::HostCallNote> after;
+  dos::NoteHostCallsIn(&after);
+  EXPECT_EQ(Search("*.M"), Names{"M1.M"});
+  dos::NoteHostCallsIn(nullptr);
+  EXPECT_TRUE(before.empty());
+  EXPECT_EQ(ListingsRead(after), 1);
+  EXPECT_FALSE(acted);
 }
 
 // Two folders made in one tick have the same times: each is still listed as itself, as the

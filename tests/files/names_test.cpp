@@ -7,6 +7,7 @@
 
 #include "platform/files/dos_files.h"
 #include "platform/files/dos_names.h"
+#include "platform/files/host_fs.h"
 #include "support/environment.h"
 #include "support/host_text.h"
 #include "tests/files/files_fixture.h"
@@ -37,7 +38,7 @@ class NamesTest : public ScratchDirTest {
 
 struct MapRow {
   std::string dosName;
-  int error;
+  dos::DosError error;
   const char* hostName;  // under the scratch directory, which is also drive C
 };
 
@@ -107,7 +108,7 @@ TEST_F(NamesTest, ALookupThatFailsSaysWhereItStopped) {
     std::string hostPath;
     dos::HostEntry entry;
     dos::LookupStop stop{At::Drive, "stale", "stale"};
-    const int error = dos::MapExisting(row.dosName, hostPath, entry, &stop);
+    const dos::DosError error = dos::MapExisting(row.dosName, hostPath, entry, &stop);
     EXPECT_EQ(error, row.at == At::Nowhere ? dos::kFileNotFound : dos::kPathNotFound);
     EXPECT_EQ(stop.at, row.at);
     EXPECT_EQ(stop.part, row.part);

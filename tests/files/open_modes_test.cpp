@@ -20,7 +20,7 @@ enum class Action { OpenExisting, OpenToRead, Create, Erase, RenameFrom, RenameT
 struct ModeRow {
   Action action;
   const char* dosName;
-  int error;
+  dos::DosError error;
 };
 
 // Every row runs in a fresh directory holding a writable file, a read-only one, a directory, a
@@ -39,7 +39,7 @@ class OpenModesTest : public ScratchDirTest, public ::testing::WithParamInterfac
     ScratchDirTest::TearDown();
   }
 
-  static int Run(Action action, const char* dosName) {
+  static dos::DosError Run(Action action, const char* dosName) {
     dos::File file;
     switch (action) {
       case Action::OpenExisting: return file.OpenExisting(dosName);
@@ -51,7 +51,7 @@ class OpenModesTest : public ScratchDirTest, public ::testing::WithParamInterfac
       case Action::ReplaceFrom: return dos::ReplaceFile(dosName, "FRESH.DAT");
       case Action::ReplaceOnto: return dos::ReplaceFile("RW.DAT", dosName);
     }
-    return -1;
+    return dos::DosError{-1};
   }
 
   void ExpectTheRow(const ModeRow& row) const {

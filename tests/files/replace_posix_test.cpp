@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "support/scratch_dir.h"
 #include "tests/files/files_fixture.h"
@@ -137,7 +138,7 @@ TEST_F(ReplacePosixTest, AFileOnAnotherFileSystemIsWrittenInPlace) {
   }
   ASSERT_EQ(symlink(away.c_str(), scratch().Path("ABC.M").c_str()), 0);
   WriteTemp();
-  const int error = dos::ReplaceFile(kTemp, "ABC.M");
+  const dos::DosError error = dos::ReplaceFile(kTemp, "ABC.M");
   std::array<char, 64> text{};
   FILE* in = fopen(away.c_str(), "r");
   const std::size_t got = in != nullptr ? fread(text.data(), 1, text.size(), in) : 0;

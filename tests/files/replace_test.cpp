@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "support/scratch_dir.h"
 #include "tests/files/files_fixture.h"
@@ -64,7 +65,7 @@ TEST_F(ReplaceTest, AFaultAtAnyStepLeavesTheOldFileOrTheNewOne) {
     scratch().Write("ABC.M", "old");
     scratch().Write(kTemp, "new text");
     dos::InjectFault(row.op, row.nth, dos::kAccessDenied);
-    const int error = dos::ReplaceFile(kTemp, "ABC.M");
+    const dos::DosError error = dos::ReplaceFile(kTemp, "ABC.M");
     EXPECT_FALSE(dos::FaultArmed());
     dos::ClearFaults();
     EXPECT_EQ(error, row.replaced ? dos::kOk : dos::kAccessDenied);
@@ -107,7 +108,7 @@ TEST_F(ReplaceTest, TheFileReadAndTheFileWrittenMustStillBeThere) {
     const char* what;
     void (*meanwhile)(const support::ScratchDir&);
     const char* target;  // what ABC.M holds afterwards; nullptr: it is not there
-    int eraseTemp;       // what the erase of the program's own temporary file gives afterwards
+    dos::DosError eraseTemp;  // what the erase of the program's own temporary file gives afterwards
   };
   const Row rows[] = {
       {"nothing", [](const support::ScratchDir&) {}, "new text", dos::kFileNotFound},

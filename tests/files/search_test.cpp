@@ -20,7 +20,7 @@ class SearchTest : public ScratchDirTest {
   static Names FindAll(const std::string& pattern) {
     Names names;
     dos::SearchRec rec;
-    int error = dos::FindFirst(pattern, dos::kArchive, rec);
+    dos::DosError error = dos::FindFirst(pattern, dos::kArchive, rec);
     while (error == dos::kOk && names.size() < 1000) {
       names.push_back(rec.name);
       EXPECT_EQ(rec.attr, dos::kArchive);
@@ -123,7 +123,7 @@ TEST_F(SearchTest, ListsEachNameOnceInByteOrderWithTheSizeOfTheFileItOpens) {
   };
   const Expected expected[] = {{"A.DAT", 1}, {"B.DAT", 5}, {"C.DAT", 7}, {"Z.DAT", 2}, {"\xe9.DAT", 1}};
   dos::SearchRec rec;
-  int error = dos::FindFirst("*.DAT", dos::kArchive, rec);
+  dos::DosError error = dos::FindFirst("*.DAT", dos::kArchive, rec);
   for (const Expected& entry : expected) {
     SCOPED_TRACE(entry.name);
     ASSERT_EQ(error, dos::kOk);

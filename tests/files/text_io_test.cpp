@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "tests/files/files_fixture.h"
 
@@ -26,7 +27,7 @@ class TextIoTest : public ScratchDirTest {
     std::string spill;
     const Lines viewed = ReadEveryLine(hostName, contents.size(), [&spill](dos::File& file, std::string& line) {
       std::string_view view;
-      const int error = file.ReadLineView(view, spill);
+      const dos::DosError error = file.ReadLineView(view, spill);
       line = view;
       return error;
     });
@@ -185,7 +186,7 @@ TEST_F(TextIoTest, AReadThatFailsAtTheEndIsAnErrorAndNoEmptyLine) {
   ASSERT_EQ(file.OpenToRead("T.TXT"), dos::kOk);
   dos::FailHostCall(dos::HostCall::Read, 2, dos::kReadFault);
   Lines lines;
-  int error = dos::kOk;
+  dos::DosError error = dos::kOk;
   while (!file.AtEnd() && error == dos::kOk && lines.size() < 5) {
     std::string line;
     error = file.ReadLine(line);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/files/dir_listing.h"
+#include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/host_fs.h"
 #include "support/host_probe.h"
@@ -281,7 +282,7 @@ TEST_F(AircraftChangeTest, FileFailureLeavesTheMissionFileIntact) {
       EXPECT_EQ(exitCode_, support::kStillWaiting);
       EXPECT_EQ(ReportAt(kFailedColumn, c.box.size()), c.box);
     } else {
-      EXPECT_EQ(exitCode_, c.fault.error);
+      EXPECT_EQ(exitCode_, dos::DosNumber(c.fault.error));
       EXPECT_EQ(run_->console.standardError, c.report);
       // Stopped in the rewrite, not in the scan: the list is off the screen, no wait box on it.
       EXPECT_TRUE(Shows(6, " Modify custom missions"));

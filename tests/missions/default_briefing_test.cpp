@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "tests/missions/mission_fixture.h"
 
@@ -74,7 +75,7 @@ struct FailureCase {
   std::function<void(const support::ScratchDir&)> arrange;
 };
 
-void Fault(dos::FileOp op, int nth, int error, const char* file) { dos::InjectFault(op, nth, error, file); }
+void Fault(dos::FileOp op, int nth, dos::DosError error, const char* file) { dos::InjectFault(op, nth, error, file); }
 
 TEST_F(DefaultBriefingTest, FailureWhileMarkingLeavesEverythingAsItWas) {
   // The scan opens, reads 7 lines of and closes the mission, and tries its briefing, first.

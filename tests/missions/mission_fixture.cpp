@@ -1,5 +1,6 @@
 #include "tests/missions/mission_fixture.h"
 
+#include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 
 namespace test {
@@ -33,8 +34,8 @@ std::vector<dos::ScriptKey> ToRow(int n) {
 }
 
 // Faults armed by a test must not reach the next one.
-EditorRunTest::EditorRunTest() { dos::ClearFaults(); }
-EditorRunTest::~EditorRunTest() { dos::ClearFaults(); }
+EditorRunTest::EditorRunTest() { dos::ResetFiles(); }
+EditorRunTest::~EditorRunTest() { dos::ResetFiles(); }
 
 HeadlessRun& EditorRunTest::Run(const std::vector<dos::ScriptKey>& keys) {
   std::vector<dos::ScriptKey> all{key::Down, key::Enter};

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/dos_error.h"
+#include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "support/attributes.h"
 #include "support/dos_text.h"
@@ -35,7 +37,7 @@ struct FileFault {
   dos::FileOp op;
   int nth;
   const char* file;
-  int error;
+  dos::DosError error;
 };
 
 // Clears the faults armed before, so that this one is the only one.

@@ -9,6 +9,7 @@
 
 #include "catalogue/run_state.h"
 #include "platform/dos/headless.h"
+#include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "session/run_state.h"
 #include "session/settings.h"
@@ -27,8 +28,8 @@ namespace key = support::key;
 
 class MissionScanTest : public test::ScreenFixture {
  protected:
-  MissionScanTest() { dos::ClearFaults(); }
-  ~MissionScanTest() override { dos::ClearFaults(); }
+  MissionScanTest() { dos::ResetFiles(); }
+  ~MissionScanTest() override { dos::ResetFiles(); }
 
   static int Scan() { return support::RunRoutine(ScanMissions); }
   static std::vector<std::string> Entries() {
@@ -206,7 +207,7 @@ TEST_F(MissionScanTest, MissionFileThatCannotBeReadStopsTheProgram) {
       ASSERT_EQ(Scan(), support::kReturned);
       EXPECT_EQ(Entries(), std::vector<std::string>{c.entry});
     } else {
-      EXPECT_EQ(Scan(), c.fault.error);
+      EXPECT_EQ(Scan(), dos::DosNumber(c.fault.error));
       EXPECT_EQ(console.standardError, c.report);
     }
   }

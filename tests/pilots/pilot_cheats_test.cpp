@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "support/attributes.h"
 #include "support/headless_run.h"
