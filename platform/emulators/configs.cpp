@@ -50,23 +50,10 @@ constexpr PlaceRow kPlaces[] = {
   return path;
 }
 
-[[nodiscard]] bool ReadText(const std::string& path, std::string& text, dos::DosError& error) {
-  dos::HostFile file = dos::kNoHostFile;
-  dos::HostEntry opened;
-  error = dos::OpenHostFile(path, dos::HostOpen::kRead, file, opened);
-  if (error != dos::kOk) return false;
-  text.resize(opened.regular ? static_cast<std::size_t>(opened.size) : 0);
-  std::size_t got = 0;
-  error = opened.regular ? dos::ReadHost(file, text.data(), text.size(), got) : dos::kAccessDenied;
-  text.resize(got);
-  static_cast<void>(dos::CloseHostFile(file));
-  return error == dos::kOk;
-}
-
 void ReadOne(Emulator emulator, const std::string& path, const HostFolders& folders, Found& found) {
   std::string text;
-  dos::DosError error = dos::kOk;
-  if (!ReadText(path, text, error)) {
+  const dos::DosError error = dos::ReadWholeHostFile(path, dos::HostOpen::kRead, text);
+  if (error != dos::kOk) {
     found.unread.push_back({path, error});
     return;
   }

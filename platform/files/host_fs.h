@@ -114,6 +114,10 @@ enum class HostOpen {
 // The stamp of an open file as it is now, written to so far.
 [[nodiscard]] DosError StampOpenHostFile(HostFile file, FileStamp& stamp);
 [[nodiscard]] DosError CloseHostFile(HostFile file);
+// A regular file's bytes whole, opened as how says (a reading mode); kAccessDenied where what
+// stands under the name is no regular file.
+[[nodiscard]] DosError ReadWholeHostFile(const std::string& path, HostOpen how, std::string& text,
+                                         FileStamp* stamp = nullptr);
 // To offset from the start of the file, or from where it is (fromCurrent).
 [[nodiscard]] DosError SeekHostFile(HostFile file, std::int64_t offset, bool fromCurrent);
 
