@@ -50,7 +50,10 @@ namespace {
     return rules.home + given.substr(1);
   }
   if (IsAbsolute(given, rules.windows)) return given;
-  if (rules.configDir.empty()) return {};
+  // "\DOS" and "D:DOS" lean on the drive or directory the emulator was started on, which no
+  // configuration tells.
+  const bool halfRooted = given.front() == '\\' || given.front() == '/' || (given.size() >= 2 && given[1] == ':');
+  if (rules.configDir.empty() || (rules.windows && halfRooted)) return {};
   const char separator = rules.windows ? '\\' : '/';
   return rules.configDir + separator + given;
 }

@@ -44,6 +44,7 @@ const MountCase kMountCases[] = {
     {"Relative", "[autoexec]\nmount c games/dos\n", kPosix, {{'C', "/home/pat/.dosbox/games/dos", MountKind::kDirectory}}},
     {"WindowsAbsolute", "[autoexec]\nmount c C:\\DOS\nmount e \\\\nas\\dos\n", kWindows,
      {{'C', "C:\\DOS", MountKind::kDirectory}, {'E', "\\\\nas\\dos", MountKind::kDirectory}}},
+    {"WindowsHalfRooted", "[autoexec]\nmount c \\DOS\nmount d D:DOS\nmount e /DOS\n", kWindows, {}},
     {"CdRomWithLabel", "[autoexec]\nmount d /cdrom -t cdrom -label KYR\n", kPosix,
      {{'D', "/cdrom", MountKind::kCdRom}}},
     {"OptionsFirst", "[autoexec]\n@mount -t floppy a /mnt/floppy\n", kPosix, {{'A', "/mnt/floppy", MountKind::kFloppy}}},

@@ -42,7 +42,8 @@ TEST(ReadConfigurations, ReadsEveryPlaceAndPassesOverWhatCannotBeRead) {
   const support::ScratchDir home(support::ScratchDir::Enter::No);
   home.MakeDir(".dosbox");
   home.Write(".dosbox/dosbox-0.74-3.conf", "[autoexec]\nmount c games\n");
-  home.Write(".dosbox/dosbox-0.74.conf", "[autoexec]\nmount d /cdrom -t cdrom\n");
+  // An absolute path is the host's own: the scratch directory's, quoted for the spaces it may have.
+  home.Write(".dosbox/dosbox-0.74.conf", "[autoexec]\nmount d \"" + Host(home, "cd rom") + "\" -t cdrom\n");
   home.Write(".dosbox/other.conf", "[autoexec]\nmount c /other\n");
   home.MakeDir(".config");
   home.MakeDir(".config/dosbox-x");
@@ -58,7 +59,8 @@ TEST(ReadConfigurations, ReadsEveryPlaceAndPassesOverWhatCannotBeRead) {
   EXPECT_EQ(found.configurations[0].path, Host(home, ".dosbox/dosbox-0.74-3.conf"));
   EXPECT_EQ(found.configurations[0].emulator, Emulator::kDosbox);
   EXPECT_EQ(found.configurations[0].autoexec.mounts.at(0).hostPath, Host(home, ".dosbox/games"));
-  EXPECT_EQ(found.configurations[1].autoexec.mounts.at(0).kind, emulators::MountKind::kCdRom);
+  EXPECT_EQ(found.configurations[1].autoexec.mounts.at(0),
+            (emulators::Mount{'D', Host(home, "cd rom"), emulators::MountKind::kCdRom}));
   EXPECT_EQ(found.configurations[2].emulator, Emulator::kDosboxStaging);
   EXPECT_EQ(found.configurations[2].autoexec.mounts.at(0).hostPath, Host(home, ".config/dosbox/my dos"));
 
