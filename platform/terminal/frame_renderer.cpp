@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/terminal/cell_pen.h"
 #include "platform/terminal/cp437.h"
@@ -40,20 +41,23 @@ std::string FrameRenderer::Render(const CellPage& cells, const VideoState& video
     // The cleared terminal shows nothing the page has: no cell of the front buffer may match.
     std::ranges::transform(cells, front_.begin(), [](Cell cell) { return static_cast<Cell>(~cell); });
     Paint(out, cells, mode);
+  } else if (const std::vector<RowShift> shifts =
+                 options_.scrollRegion ? FindRowShifts(front_, cells, options_.rows) : std::vector<RowShift>{};
+             shifts.empty()) {
+    // Most frames, a key's highlight among them, move no block of rows: they are painted at once.
+    Paint(out, cells, mode);
   } else {
     // Each way to the new page is tried on a copy of the renderer, and the shortest kept.
     FrameRenderer best = *this;
     best.Paint(out, cells, mode);
-    if (options_.scrollRegion) {
-      for (const RowShift& shift : FindRowShifts(front_, cells, options_.rows)) {
-        FrameRenderer trial = *this;
-        std::string bytes;
-        trial.Scroll(bytes, shift);
-        trial.Paint(bytes, cells, mode);
-        if (bytes.size() < out.size()) {
-          best = trial;
-          out = std::move(bytes);
-        }
+    for (const RowShift& shift : shifts) {
+      FrameRenderer trial = *this;
+      std::string bytes;
+      trial.Scroll(bytes, shift);
+      trial.Paint(bytes, cells, mode);
+      if (bytes.size() < out.size()) {
+        best = trial;
+        out = std::move(bytes);
       }
     }
     *this = best;
