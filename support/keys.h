@@ -3,14 +3,21 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/dos/headless.h"
+#include "platform/dos/mouse.h"
 #include "platform/dos/scan_codes.h"
 
 namespace support::key {
 
-constexpr dos::ScriptKey Extended(std::uint8_t scan) { return {0, scan}; }
-constexpr dos::ScriptKey Char(char c) { return {static_cast<std::uint8_t>(c), 0}; }
+constexpr dos::ScriptKey Extended(std::uint8_t scan) { return {0, scan, std::nullopt}; }
+constexpr dos::ScriptKey Char(char c) { return {static_cast<std::uint8_t>(c), 0, std::nullopt}; }
+// A press of the mouse on the cell at column, row (1-based).
+constexpr dos::ScriptKey Mouse(dos::MouseButton button, int column, int row) {
+  return {0, dos::scan::kMouse, dos::MouseEvent{button, column, row}};
+}
+constexpr dos::ScriptKey F1 = Extended(dos::scan::kF1);
 constexpr dos::ScriptKey Up = Extended(dos::scan::kUp);
 constexpr dos::ScriptKey Down = Extended(dos::scan::kDown);
 constexpr dos::ScriptKey Left = Extended(dos::scan::kLeft);

@@ -13,6 +13,7 @@ enum KeyCode : std::uint8_t {
   kKeyEnter = 13,
   kKeyEsc = 27,
   kKeySpace = 32,
+  kKeyF1 = 128 + dos::scan::kF1,
   kKeyHome = 128 + dos::scan::kHome,
   kKeyUp = 128 + dos::scan::kUp,
   kKeyPgUp = 128 + dos::scan::kPgUp,
@@ -21,9 +22,12 @@ enum KeyCode : std::uint8_t {
   kKeyEnd = 128 + dos::scan::kEnd,
   kKeyDown = 128 + dos::scan::kDown,
   kKeyPgDn = 128 + dos::scan::kPgDn,
+  // A press of the mouse: LastMouse says which and where.
+  kKeyMouse = 128 | dos::scan::kMouse,
 };
 
-// Never waits: 0 when no key is waiting, otherwise one key press taken from the buffer.
+// Never waits: 0 when no key is waiting, otherwise one key press taken from the buffer (for a
+// press of the mouse, with LastMouse set to it).
 std::uint8_t ReadKeyCode();
 
 }  // namespace ui

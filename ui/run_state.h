@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/dos/bios.h"
+#include "platform/dos/mouse.h"
 #include "ui/box.h"
 
 namespace ui {
@@ -16,6 +17,8 @@ struct RunState {
   // The key the last poll read (0 when none was waiting), and the line it left highlighted.
   std::uint8_t LastKey = 0;
   std::uint8_t LastMenuLine = 0;
+  // The press of the mouse the last kKeyMouse read stood for.
+  dos::MouseEvent LastMouse;
   // Every open box loop ends at once and closes its box; set only by a hand-off.
   bool LeaveMenus = false;
   // The box the wait box, a message and a confirmation share: only one of them is open at a time.
@@ -31,6 +34,7 @@ inline RunState Run;
 inline std::uint8_t& NextBoxLine = Run.NextBoxLine;
 inline std::uint8_t& LastKey = Run.LastKey;
 inline std::uint8_t& LastMenuLine = Run.LastMenuLine;
+inline dos::MouseEvent& LastMouse = Run.LastMouse;
 inline bool& LeaveMenus = Run.LeaveMenus;
 inline BoxRef& DialogRef = Run.DialogRef;
 inline dos::Registers& VideoRegs = Run.VideoRegs;

@@ -2,6 +2,7 @@
 
 #include "platform/dos/keyboard.h"
 #include "platform/dos/machine.h"
+#include "platform/dos/mouse.h"
 
 namespace dos {
 namespace {
@@ -10,6 +11,14 @@ namespace {
 constexpr long kChecksToGiveUp = 1000000;
 // Ten hours of virtual pauses: a program that only sleeps is stuck.
 constexpr std::uint64_t kClockLimitMs = 36000000;
+
+void Push(const ScriptKey& key) {
+  if (key.mouse) {
+    PushMouse(*key.mouse);
+  } else {
+    PushKey(key.character, key.scan);
+  }
+}
 
 }  // namespace
 
@@ -38,7 +47,7 @@ void HeadlessConsole::Present() {
 
 void HeadlessConsole::PumpInput(InputWait wait) {
   if (!typedBeforeStart_.empty()) {
-    for (const ScriptKey& key : typedBeforeStart_) PushKey(key.character, key.scan);
+    for (const ScriptKey& key : typedBeforeStart_) Push(key);
     typedBeforeStart_.clear();
     return;
   }
@@ -49,7 +58,7 @@ void HeadlessConsole::PumpInput(InputWait wait) {
   checksWithoutInput_ = 0;
   // The program waits for the user only with its settled screen shown: the run is over.
   if (script_.empty()) throw HeadlessStop{};
-  for (const ScriptKey& key : script_.front()) PushKey(key.character, key.scan);
+  for (const ScriptKey& key : script_.front()) Push(key);
   script_.pop_front();
 }
 

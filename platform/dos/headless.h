@@ -4,19 +4,23 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/dos/backend.h"
+#include "platform/dos/mouse.h"
 #include "platform/dos/screen.h"
 
 namespace dos {
 
-// One key press as the keyboard buffer holds it: a character, or 0 and a scan code.
+// One key press as the keyboard buffer holds it: a character, or 0 and a scan code; or, with
+// mouse set, a press of the mouse.
 struct ScriptKey {
   std::uint8_t character = 0;
   std::uint8_t scan = 0;
+  std::optional<MouseEvent> mouse;
 };
 
 // Thrown out of the program when it ends, so that a test can run it again in the same process.

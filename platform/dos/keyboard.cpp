@@ -3,6 +3,8 @@
 #include "platform/dos/backend.h"
 #include "platform/dos/frame_pacing.h"
 #include "platform/dos/machine.h"
+#include "platform/dos/mouse.h"
+#include "platform/dos/scan_codes.h"
 
 namespace dos {
 namespace {
@@ -11,11 +13,26 @@ std::deque<std::uint8_t>& Buffer = Machine.KeyBuffer;
 
 }  // namespace
 
-void ClearKeyboard() { Buffer.clear(); }
+void ClearKeyboard() {
+  Buffer.clear();
+  Machine.MouseEvents.clear();
+}
 
 void PushKey(std::uint8_t character, std::uint8_t scan) {
   Buffer.push_back(character);
   if (character == 0) Buffer.push_back(scan);
+}
+
+void PushMouse(const MouseEvent& event) {
+  PushKey(0, scan::kMouse);
+  Machine.MouseEvents.push_back(event);
+}
+
+std::optional<MouseEvent> TakeMouse() {
+  if (Machine.MouseEvents.empty()) return std::nullopt;
+  const MouseEvent event = Machine.MouseEvents.front();
+  Machine.MouseEvents.pop_front();
+  return event;
 }
 
 bool KeyBuffered() { return !Buffer.empty(); }

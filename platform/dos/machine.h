@@ -1,5 +1,5 @@
 // Everything of the PC that a run changes, in one record: the backend and whether it gave the
-// screen, the text page and the video state, the console's attribute, the keys typed ahead, the
+// screen, the text page and the video state, the console's attribute, the keys typed ahead and the mouse's presses, the
 // command line, the generator, and what the frame pacing last saw. StartRuntime gives a run a
 // fresh one with one assignment, so a field added here starts every run at its power-on value
 // without anyone listing it.
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/dos/backend.h"
+#include "platform/dos/mouse.h"
 #include "platform/dos/screen.h"
 
 namespace dos {
@@ -41,6 +42,8 @@ struct MachineState {
   std::uint8_t ConsoleAttr = 0x07;
   // The BIOS keyboard buffer: a character, or 0 and a scan code.
   std::deque<std::uint8_t> KeyBuffer;
+  // What each mouse mark in KeyBuffer stands for, in the same order.
+  std::deque<MouseEvent> MouseEvents;
   std::optional<Frame> Shown;      // the last frame sent
   std::optional<Frame> LastCheck;  // the screen at the last key check
   bool KeyFoundSinceFrame = false;

@@ -22,6 +22,8 @@ constexpr std::uint8_t kDown = 80;
 constexpr std::uint8_t kPgDn = 81;
 constexpr std::uint8_t kIns = 82;
 constexpr std::uint8_t kDel = 83;
+// No key of the PC gives it: the mark of a press of the mouse (see mouse.h).
+constexpr std::uint8_t kMouse = 0xFE;
 
 // Alt with a letter (either case) or a digit: the BIOS gives 0 and the scan code of the key's
 // place on the keyboard, row by row from Q, A and Z, and 120 to 129 for 1 to 9 and 0.
