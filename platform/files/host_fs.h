@@ -75,6 +75,9 @@ struct HostDirStamp {
 // is found only as it is spelt (POSIX), the entry's own name where any case finds it (Windows).
 [[nodiscard]] std::string HostSpelling(const std::string& path, std::string_view given);
 
+// The path of an existing file or directory made absolute, with every "." and ".." taken out
+// (on POSIX every link in it followed too); "" when nothing is there or the host cannot say.
+[[nodiscard]] std::string HostWholePath(const std::string& path);
 // Everything before the last separator of a host path, "" for a name alone.
 [[nodiscard]] std::string HostDirOf(const std::string& path);
 // The directory's names on the disk. A file system that cannot do it says so with EINVAL, which
