@@ -94,7 +94,7 @@ Found ReadConfigurations(const std::vector<Place>& places, const std::optional<s
 }
 
 std::string UnreadLine(const Unread& unread) {
-  return "vazizir: the configuration " + unread.path + " cannot be read (" + std::string(dos::DosErrorText(unread.error)) +
+  return "the configuration " + unread.path + " cannot be read (" + std::string(dos::DosErrorText(unread.error)) +
          "); passed over";
 }
 

@@ -92,6 +92,8 @@ struct HostDirStamp {
 [[nodiscard]] std::string HostDriveRoot(char letter);
 // An environment variable of the host; nothing when it is unset or empty.
 [[nodiscard]] std::optional<std::string> HostSetting(const std::string& name);
+// Sets it for this program and every program it starts from now on; false when the host refuses.
+[[nodiscard]] bool SetHostSetting(const std::string& name, const std::string& value);
 
 enum class HostOpen {
   kRead,       // an existing file, for reading only

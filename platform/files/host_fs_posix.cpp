@@ -173,6 +173,10 @@ bool IsHostSeparator(char c) { return c == '/'; }
 
 std::string HostDriveRoot(char /*letter*/) { return {}; }
 
+bool SetHostSetting(const std::string& name, const std::string& value) {
+  return setenv(name.c_str(), value.c_str(), 1) == 0;
+}
+
 std::optional<std::string> HostSetting(const std::string& name) {
   const char* value = std::getenv(name.c_str());
   if (value == nullptr || *value == '\0') return std::nullopt;

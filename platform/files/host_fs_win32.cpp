@@ -228,6 +228,11 @@ bool IsHostSeparator(char c) { return c == '\\' || c == '/'; }
 
 std::string HostDriveRoot(char letter) { return {letter, ':', '\\'}; }
 
+// The process's own block, which GetEnvironmentVariableW reads and CreateProcessW hands on.
+bool SetHostSetting(const std::string& name, const std::string& value) {
+  return SetEnvironmentVariableW(Cp437ToWide(name).c_str(), Cp437ToWide(value).c_str()) != FALSE;
+}
+
 std::optional<std::string> HostSetting(const std::string& name) {
   const std::wstring wideName = Cp437ToWide(name);
   std::wstring value(64, L'\0');

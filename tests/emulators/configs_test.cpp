@@ -69,7 +69,7 @@ TEST(ReadConfigurations, ReadsEveryPlaceAndPassesOverWhatCannotBeRead) {
   EXPECT_EQ(found.unread[0].error, dos::kFileNotFound);
   EXPECT_EQ(found.unread[1].path, Host(home, ".config/dosbox-x/dosbox-x-2024.conf"));
   EXPECT_EQ(emulators::UnreadLine(found.unread[0]),
-            "vazizir: the configuration " + Host(home, "missing.conf") + " cannot be read (" +
+            "the configuration " + Host(home, "missing.conf") + " cannot be read (" +
                 std::string(dos::DosErrorText(dos::kFileNotFound)) + "); passed over");
 }
 
