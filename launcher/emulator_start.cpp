@@ -1,9 +1,11 @@
 #include "launcher/emulator_start.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "platform/emulators/mounted.h"
+#include "platform/files/dos_names.h"
 #include "platform/files/host_fs.h"
 #include "platform/process/process.h"
 
@@ -43,23 +45,36 @@ std::string InstalledProgram(const EmulatorProgram& program) {
 }  // namespace
 
 std::optional<EmulatorStart> StartInConfiguration(const emulators::Found& found, const std::string& gameDir) {
+  const emulators::Configuration* chosen = nullptr;
+  std::string program;
+  emulators::DosPlace place;
   for (const emulators::Configuration& configuration : found.configurations) {
-    const std::optional<emulators::DosPlace> place = emulators::WhereMounted(configuration.autoexec, gameDir);
-    if (!place) continue;
-    const EmulatorProgram& program = ProgramOf(configuration.emulator);
-    const std::string installed = InstalledProgram(program);
+    const std::optional<emulators::DosPlace> mounted = emulators::WhereMounted(configuration.autoexec, gameDir);
+    if (!mounted) continue;
+    const std::string installed = InstalledProgram(ProgramOf(configuration.emulator));
     if (installed.empty()) continue;
-    // Every -c command runs after the configuration's [autoexec], as the player's own start does;
-    // the drive and the directory are DOS names (WhereMounted gives no other), so none of them
-    // can be read as more than one command. CALL brings the shell back after the batch file, to
-    // the EXIT that ends the emulator.
-    const std::string conf = dos::HostWholePath(configuration.path);
-    return EmulatorStart{{installed, std::string(program.confOption), conf, "-c",
-                          std::string(1, place->drive) + ":", "-c", "CD \\" + place->directory, "-c",
-                          "CALL KYR.BAT", "-c", "EXIT"},
-                         dos::HostDirOf(conf)};
+    // A configuration whose own [autoexec] ends in the game's directory is the one made for it.
+    const emulators::Autoexec& autoexec = configuration.autoexec;
+    const bool madeForIt = autoexec.drive == mounted->drive &&
+                           dos::UpperAscii(autoexec.directories[static_cast<std::size_t>(autoexec.drive - 'A')]) ==
+                               mounted->directory;
+    if (chosen == nullptr || madeForIt) {
+      chosen = &configuration;
+      program = installed;
+      place = *mounted;
+    }
+    if (madeForIt) break;
   }
-  return std::nullopt;
+  if (chosen == nullptr) return std::nullopt;
+  const std::string conf = dos::HostWholePath(chosen->path);
+  // Every -c command runs after the configuration's [autoexec], as the player's own start does;
+  // the drive and the directory are DOS names (WhereMounted gives no other), so none of them
+  // can be read as more than one command. CALL brings the shell back after the batch file, to
+  // the EXIT that ends the emulator.
+  return EmulatorStart{{program, std::string(ProgramOf(chosen->emulator).confOption), conf, "-c",
+                        std::string(1, place.drive) + ":", "-c", "CD \\" + place.directory, "-c", "CALL KYR.BAT", "-c",
+                        "EXIT"},
+                       dos::HostDirOf(conf)};
 }
 
 }  // namespace launcher

@@ -15,8 +15,9 @@ struct EmulatorStart {
   std::string startIn;  // the configuration's folder, which its relative paths are taken from
 };
 
-// For the first configuration, in the order they were read, whose mounts hold gameDir and whose
-// emulator is installed: the emulator with that configuration, going to the game's drive and
+// For the configuration whose mounts hold gameDir, whose emulator is installed, and whose own
+// [autoexec] ends in that directory, else the first that holds it, in the order they were read:
+// the emulator with that configuration, going to the game's drive and
 // directory once the configuration's own [autoexec] has run, calling KYR.BAT there and ending
 // when it ends. Nothing when no configuration holds it.
 [[nodiscard]] std::optional<EmulatorStart> StartInConfiguration(const emulators::Found& found,

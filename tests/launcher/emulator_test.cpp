@@ -164,6 +164,17 @@ TEST_F(EmulatorHome, PlayStartsTheEmulatorWhoseConfigurationMountsTheGame) {
   }
 }
 
+TEST_F(EmulatorHome, PlayTakesTheConfigurationMadeForTheGameOverTheFirst) {
+  Script("path/dosbox", "exec " + Path("tools/record") + " dosbox \"$@\"\n");
+  Configuration(".dosbox/dosbox-0.74-1.conf", "mount c ~/dos\n");
+  Configuration(".dosbox/dosbox-0.74-2.conf", "mount e ~/dos/copy\nmount d ~/dos\nd:\ncd games\\kyr\n");
+  Configuration(".dosbox/dosbox-0.74-3.conf", "mount c ~/dos\nc:\ncd games\\kyr\n");
+  HandOffs({"@ECHO OFF\r\nCALL KYR.BAT\r\n"});
+  EXPECT_EQ(Launch({Path("dos/games/Kyr")}).status, 0);
+  EXPECT_EQ(Calls(), (std::vector<Call>{{"dosbox", "-conf", Canonical(Path(".dosbox/dosbox-0.74-2.conf")), "-c", "D:",
+                                         "-c", "CD \\GAMES\\KYR", "-c", "CALL KYR.BAT", "-c", "EXIT"}}));
+}
+
 // Debian's DOSBox, with no window and no sound, plays a stand-in KYR.BAT in the player's
 // configuration and ends with it, and the program comes back.
 TEST_F(EmulatorHome, TheRealEmulatorPlaysTheGameInThePlayersConfiguration) {
