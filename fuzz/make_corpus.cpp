@@ -163,6 +163,14 @@ Seeds Restore() {
           fuzz::JoinPieces({"ABC.M  x  (kept: 2 bytes, CRC-32 0000000Z)\r\nABC.M  (none before)", "ABC.M\nab"})};
 }
 
+Seeds Autoexec() {
+  return {"[sdl]\nfullscreen=false\n\n[autoexec]\n# mounts\nmount c ~/dos\nmount d /cdrom -t cdrom -label KYR\nc:\ncd kyr\nKYR\n",
+          "[AUTOEXEC]\r\n@MOUNT C: \"/srv/my games\" -t dir\r\nmount -u c\r\nmount c games\r\ncd\\vorsk\\kyr\\..\r\n",
+          "[autoexec]\nmount c C:\\DOS\nmount e \\\\nas\\dos -t floppy\nmount c ~sam\nmount c \"open\ne:\ncd e:\\x\n[dosbox]\n",
+          "[autoexec]\nmount z /z\nmount c /a -t overlay\nmount -t cdrom -usecd 0 -ioctl d /mnt/cd\nd:\ncd ..\\..\\.\n",
+          ""};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -174,7 +182,8 @@ int main(int argc, char** argv) {
       {"mission_lines", MissionLines()}, {"mission_scan", MissionScan()}, {"briefing", Briefing()},
       {"aircraft_change", AircraftChange()}, {"roster_line", RosterLine()}, {"pilot_scan", PilotScan()},
       {"settings", Settings()}, {"key_decoder", KeyDecoder()}, {"text_lines", TextLines()},
-      {"hand_off_lines", HandOffLines()}, {"command_words", CommandWords()}, {"restore", Restore()}};
+      {"hand_off_lines", HandOffLines()}, {"command_words", CommandWords()}, {"restore", Restore()},
+      {"autoexec", Autoexec()}};
   for (const auto& [name, seeds] : corpora) {
     const std::filesystem::path dir = std::filesystem::path(argv[1]) / name;
     std::filesystem::create_directories(dir);

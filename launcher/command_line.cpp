@@ -54,8 +54,13 @@ CommandLine RestoreLine(const std::vector<std::string>& userArgs) {
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& userArgs) {
-  if (!Has(userArgs, "--help") && !Has(userArgs, "-h") && !Has(userArgs, "--version") && Has(userArgs, "--restore")) {
-    return RestoreLine(userArgs);
+  const bool own = Has(userArgs, "--help") || Has(userArgs, "-h") || Has(userArgs, "--version");
+  if (!own && Has(userArgs, "--restore")) return RestoreLine(userArgs);
+  if (!own && Has(userArgs, "--find")) {
+    if (userArgs.size() != 1) return Refused("--find takes nothing else");
+    CommandLine line;
+    line.request = Request::Find;
+    return line;
   }
   CommandLine line;
   if (Has(userArgs, "--help") || Has(userArgs, "-h")) {

@@ -8,7 +8,7 @@
 
 namespace launcher {
 
-enum class Request { Run, Help, Version, Restore, Refuse };
+enum class Request { Run, Help, Version, Restore, Find, Refuse };
 
 struct CommandLine {
   Request request = Request::Run;
@@ -19,7 +19,7 @@ struct CommandLine {
   std::string trouble;                   // why the command line is refused
 };
 
-// --help (or -h) and --version count in any position, help first. --restore takes the game
+// --help (or -h) and --version count in any position, help first. --find takes nothing else. --restore takes the game
 // directory before it and nothing else, and after it the run to put back and the files of it,
 // or none. Otherwise each word is a parameter of the program's (-I or /I, DVQ, in any case),
 // which keeps its place among them, or the game directory, which may stand anywhere, once. Any

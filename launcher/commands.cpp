@@ -1,9 +1,12 @@
 #include "launcher/commands.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "launcher/command_words.h"
+#include "launcher/emulator_start.h"
+#include "launcher/game_search.h"
 #include "launcher/host_names.h"
 #include "launcher/notes.h"
 #include "platform/files/host_fs.h"
@@ -29,8 +32,8 @@ constexpr bool CouldNotStart(int status) { return status == 126 || status == 127
 
 // The status of the run; the reason first, when the program could not be started, as a shell
 // would have given it.
-int RunProgram(const std::vector<std::string>& argv) {
-  const dos::process::RunResult run = dos::process::Run(argv);
+int RunProgram(const std::vector<std::string>& argv, const std::string& startIn = {}) {
+  const dos::process::RunResult run = dos::process::Run(argv, startIn);
   if (!run.failure.empty()) Say(dos::UserText(argv.front()) + ": " + run.failure);
   return run.status;
 }
@@ -45,6 +48,11 @@ void PlayGame() {
       Say(dos::UserText("the game command in VAZIZIR_GAME could not be started: " + game));
       WaitForEnter();
     }
+    return;
+  }
+  if (const std::optional<EmulatorStart> start = StartInConfiguration(PlayersConfigurations(), ".")) {
+    // How the game ended is its own business.
+    RunProgram(start->argv, start->startIn);
     return;
   }
   if (dos::process::FindOnPath("dosbox").empty()) {

@@ -6,7 +6,10 @@
 
 #include "launcher/build_info.h"
 #include "launcher/command_line.h"
+#include "launcher/drive_defaults.h"
+#include "launcher/find_command.h"
 #include "launcher/game_files.h"
+#include "launcher/game_search.h"
 #include "launcher/hand_off.h"
 #include "launcher/notes.h"
 #include "launcher/restore_command.h"
@@ -88,6 +91,7 @@ int RunCompanion(const std::string& argv0, const std::vector<std::string>& userA
     Say(line.trouble + " (vazizir --help tells what it takes)");
     return kUsageExit;
   }
+  if (line.request == Request::Find) return RunFind();
   // Found before a game directory is entered, which would change what a relative argv0 means;
   // beside the real file, so that a link to the companion (say in ~/bin) works.
   const std::string self = dos::process::OwnPath(dos::HostBytes(argv0));
@@ -108,6 +112,8 @@ int RunCompanion(const std::string& argv0, const std::vector<std::string>& userA
   // The program's own rule: developer mode exactly when its second parameter, the user's first,
   // is the developer value.
   const bool developer = !line.programArgs.empty() && line.programArgs.front() == dos::companion::kDeveloperValue;
+  // The drives first, as the developer directories are found through them.
+  if (developer) TakeDrivesFromConfiguration(PlayersConfigurations());
   // Held until the companion ends, through every hand-off: two runs on one directory would mix
   // its files.
   const GameDirectory gameDir = FindGameDirectory(developer);
@@ -137,7 +143,7 @@ int RunCompanion(const std::string& argv0, const std::vector<std::string>& userA
       Say("the program was killed (signal " + std::to_string(run.signal) + "); the terminal is restored");
     }
     if (run.status != dos::companion::kHandOffExit) {
-      SayWhenNoGame(developer, gameDir.shown);
+      SayWhenNoGame(developer, !line.gameDir.empty(), gameDir.shown);
       SayWhenNamesLeftOut(gameDir.host);
       return run.status;
     }

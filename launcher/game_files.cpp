@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "launcher/game_search.h"
 #include "launcher/notes.h"
 #include "platform/files/dos_error.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/host_fs.h"
 #include "platform/files/short_names.h"
+#include "platform/files/user_text.h"
 #include "platform/process/process.h"
 #include "platform/protocol/companion_protocol.h"
 
@@ -77,7 +79,7 @@ void SayWhenNamesLeftOut(const std::string& hostDir) {
       "they are listed");
 }
 
-void SayWhenNoGame(bool developer, const std::string& gameDir) {
+void SayWhenNoGame(bool developer, bool named, const std::string& gameDir) {
   if (developer) {
     if (!HoldsNoGame(dos::companion::kDeveloperGameDir)) return;
     Say("no game in " + gameDir + ", the developer directory " + std::string(dos::companion::kDeveloperGameDir) +
@@ -85,6 +87,18 @@ void SayWhenNoGame(bool developer, const std::string& gameDir) {
     return;
   }
   if (!HoldsNoGame("")) return;
+  // Where the player's emulator has the game, the one to start on; only for a start without a
+  // directory, as one named is the player's own choice.
+  if (!named) {
+    if (const std::vector<FoundGame> games = FindGames(PlayersConfigurations().configurations); !games.empty()) {
+      const std::string where = dos::UserText(games.front().hostDir);
+      Say("no game in " + gameDir + "; " +
+          (games.size() == 1 ? "vazizir --find finds it in " + where
+                             : "vazizir --find finds " + std::to_string(games.size()) + " games, the first in " + where) +
+          ": start " + StartCommand(games.front().hostDir));
+      return;
+    }
+  }
   // A directory as the user's own command interpreter would name one.
   const char* example = dos::process::WindowsCommandWords() ? "vazizir C:\\DOS\\KYR" : "vazizir ~/dos/kyr";
   Say("no game in " + gameDir + "; start vazizir DIR with the game's directory, for instance " + example);

@@ -18,15 +18,7 @@ namespace {
 // The program's own file, never read through a link put under its name; stamp says which file it
 // was.
 bool ReadWhole(const std::string& path, std::string& text, dos::FileStamp& stamp) {
-  dos::HostFile file = dos::kNoHostFile;
-  dos::HostEntry opened;
-  if (dos::OpenHostFile(path, dos::HostOpen::kReadOwn, file, opened, &stamp) != dos::kOk) return false;
-  text.resize(opened.regular ? static_cast<std::size_t>(opened.size) : 0);
-  std::size_t got = 0;
-  const bool read = opened.regular && dos::ReadHost(file, text.data(), text.size(), got) == dos::kOk;
-  text.resize(got);
-  static_cast<void>(dos::CloseHostFile(file));
-  return read;
+  return dos::ReadWholeHostFile(path, dos::HostOpen::kReadOwn, text, &stamp) == dos::kOk;
 }
 
 void CarryOutLine(const std::string& line) {

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kUsageHead = R"(Usage: vazizir [DIR] [-I] [DVQ]
        vazizir [DIR] --restore [RUN [FILE...]]
+       vazizir --find
        vazizir --help | --version
 
 Cheats for the pilots and management of the custom missions of the DOS game
@@ -27,6 +28,8 @@ constexpr std::string_view kUsageWords = R"(
   --restore     the backups kept in VZBACKUP, with what each run did
   --restore RUN the files of that run put back as they were before it
   --restore RUN FILE...  those files of it alone
+  --find        where the configurations of DOSBox, DOSBox Staging and DOSBox-X
+                mount the game, and the command to start on each
   -h, --help    this text
   --version     the name and the version
 Any other word is refused.
@@ -41,12 +44,17 @@ ends the program.
 // The settings as each host's own command interpreter sets them and runs the game's command.
 constexpr std::string_view kPosixSettings = R"(Settings, from the environment:
   VAZIZIR_GAME      the command that starts the game (Play KYR), run by sh -c;
-                    without it dosbox KYR.BAT -exit, when dosbox is installed
+                    without it the emulator whose configuration mounts the
+                    game's directory, with that configuration; else dosbox
+                    KYR.BAT -exit, when dosbox is installed
+  VAZIZIR_DOSBOX_CONF  one more emulator configuration, read before the
+                    emulators' own (~/.dosbox, ~/.config/dosbox, ~/.config/dosbox-x)
   VISUAL, EDITOR    the editor for missions, briefings and the readme; without
                     either sensible-editor or editor where either is on the
                     PATH, else nano where it is, else vi
   VAZIZIR_DRIVE_C   the host directory that drive C: stands for in DVQ's
-                    directories (VAZIZIR_DRIVE_D for D:, and so on)
+                    directories (VAZIZIR_DRIVE_D for D:, and so on); without
+                    it, the drive of the configuration that has C:\VORSK\KYR
   ESCDELAY          milliseconds a lone Esc waits for the rest of a key
                     sequence (default 50, 0 to 1000)
   VAZIZIR_BACKUPS   0: no backups before the changes
@@ -55,15 +63,20 @@ constexpr std::string_view kPosixSettings = R"(Settings, from the environment:
 constexpr std::string_view kWindowsSettings = R"(Settings, from the environment (set NAME=value before vazizir):
   VAZIZIR_GAME      the command line that starts the game (Play KYR), run by
                     cmd /s /c in the game's folder as you would type it, e.g.
-                    set VAZIZIR_GAME=dosbox KYR.BAT -exit; without it
-                    dosbox.exe KYR.BAT -exit, when dosbox.exe is on the PATH
+                    set VAZIZIR_GAME=dosbox KYR.BAT -exit; without it the
+                    emulator whose configuration mounts the game's folder, with
+                    that configuration; else dosbox.exe KYR.BAT -exit, when
+                    dosbox.exe is on the PATH
+  VAZIZIR_DOSBOX_CONF  one more emulator configuration, read before the
+                    emulators' own (in %LOCALAPPDATA%\DOSBox and \DOSBox-X)
   VISUAL, EDITOR    the editor for missions, briefings and the readme, a
                     program (.exe or .com) on the PATH or named with its
                     folder, a path with spaces in quotes, e.g.
                     set EDITOR="C:\Program Files\Notepad++\notepad++.exe"
                     -multiInst; notepad without either
-  VAZIZIR_DRIVE_C   the folder that drive C: stands for in DVQ's directories,
-                    which is drive C: itself without it
+  VAZIZIR_DRIVE_C   the folder that drive C: stands for in DVQ's directories;
+                    without it, the drive of the configuration that has
+                    C:\VORSK\KYR, else drive C: itself
   VAZIZIR_BACKUPS   0: no backups before the changes
 )";
 

@@ -16,6 +16,8 @@
 #   tools/install-deps.sh [--no-install] package-checks  a C++ compiler, cmake, make or ninja,
 #                                               lintian, unzip, tmux and Wine
 #   tools/install-deps.sh [--no-install] shells  zsh, whose completion the tests try (bash is there)
+#   tools/install-deps.sh [--no-install] emulator  DOSBox, which the tests start headless to play
+#                                               a stand-in game in a player's configuration
 # Exits 0 when all is there, 1 after the line that says what is missing. Nothing is downloaded
 # but Debian's packages: GoogleTest is the installed one that CMake finds, or for libc++ the
 # sources that Debian installs beside it.
@@ -36,6 +38,7 @@ case "$task" in
   package) needs="cxx cmake make mingw shlibdeps gzip" ;;
   package-checks) needs="cxx cmake make lintian unzip tmux wine" ;;
   shells) needs="zsh" ;;
+  emulator) needs="dosbox" ;;
   *)
     echo "usage: $0 [--no-install] build|test|fuzz|windows|libcxx|package|package-checks|shells" >&2
     exit 2
@@ -128,6 +131,7 @@ there() {
     lintian) command -v lintian >/dev/null 2>&1 ;;
     unzip) command -v unzip >/dev/null 2>&1 ;;
     zsh) command -v zsh >/dev/null 2>&1 ;;
+    dosbox) command -v dosbox >/dev/null 2>&1 ;;
     # The cross build compiles GoogleTest itself, from the sources libgtest-dev ships.
     gtestsrc) [ -f /usr/src/googletest/CMakeLists.txt ] ;;
     # These need the tools before them: without those they count as missing.
@@ -157,6 +161,7 @@ what() {
     lintian) echo "lintian" ;;
     unzip) echo "unzip" ;;
     zsh) echo "zsh" ;;
+    dosbox) echo "DOSBox" ;;
     gtestsrc) echo "GoogleTest's sources" ;;
     clang16) echo "clang 16" ;;
     libcxx) echo "LLVM's libc++ 16" ;;

@@ -7,9 +7,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh" test
-# zsh, for the test of its completion; outside CI a machine without it goes without that test.
+# zsh, for the test of its completion, and DOSBox, for the game played in a player's
+# configuration; outside CI a machine without them goes without those tests.
 if [ "${CI:-}" = true ]; then
   "$root/tools/install-deps.sh" shells
+  "$root/tools/install-deps.sh" emulator
 fi
 trees=(build build-asan)
 "$root/tools/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo

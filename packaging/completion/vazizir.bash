@@ -70,7 +70,7 @@ _vazizir() {
       mapfile -t COMPREPLY < <(compgen -W "$(_vazizir_run_files "$folder/$run")" -- "$cur")
     fi
   elif [[ $cur == -* ]]; then
-    mapfile -t COMPREPLY < <(compgen -W '-I --restore --help -h --version' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W '-I --restore --find --help -h --version' -- "$cur")
   else
     # Directories as directories: a slash after each, names with spaces kept whole.
     compopt -o filenames 2>/dev/null

@@ -23,6 +23,19 @@ std::string HostDirOf(const std::string& path) {
   return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
 }
 
+DosError ReadWholeHostFile(const std::string& path, HostOpen how, std::string& text, FileStamp* stamp) {
+  HostFile file = kNoHostFile;
+  HostEntry opened;
+  DosError error = OpenHostFile(path, how, file, opened, stamp);
+  if (error != kOk) return error;
+  text.resize(opened.regular ? static_cast<std::size_t>(opened.size) : 0);
+  std::size_t got = 0;
+  error = opened.regular ? ReadHost(file, text.data(), text.size(), got) : kAccessDenied;
+  text.resize(got);
+  static_cast<void>(CloseHostFile(file));
+  return error;
+}
+
 DosError CreateOwnHostFile(const std::string& path, HostFile& file, HostEntry& opened, FileStamp* stamp) {
   const DosError error = OpenHostFile(path, HostOpen::kCreateNew, file, opened, stamp);
   if (error != kFileExists) return error;

@@ -75,6 +75,9 @@ struct HostDirStamp {
 // is found only as it is spelt (POSIX), the entry's own name where any case finds it (Windows).
 [[nodiscard]] std::string HostSpelling(const std::string& path, std::string_view given);
 
+// The path of an existing file or directory made absolute, with every "." and ".." taken out
+// (on POSIX every link in it followed too); "" when nothing is there or the host cannot say.
+[[nodiscard]] std::string HostWholePath(const std::string& path);
 // Everything before the last separator of a host path, "" for a name alone.
 [[nodiscard]] std::string HostDirOf(const std::string& path);
 // The directory's names on the disk. A file system that cannot do it says so with EINVAL, which
@@ -89,6 +92,8 @@ struct HostDirStamp {
 [[nodiscard]] std::string HostDriveRoot(char letter);
 // An environment variable of the host; nothing when it is unset or empty.
 [[nodiscard]] std::optional<std::string> HostSetting(const std::string& name);
+// Sets it for this program and every program it starts from now on; false when the host refuses.
+[[nodiscard]] bool SetHostSetting(const std::string& name, const std::string& value);
 
 enum class HostOpen {
   kRead,       // an existing file, for reading only
@@ -114,6 +119,10 @@ enum class HostOpen {
 // The stamp of an open file as it is now, written to so far.
 [[nodiscard]] DosError StampOpenHostFile(HostFile file, FileStamp& stamp);
 [[nodiscard]] DosError CloseHostFile(HostFile file);
+// A regular file's bytes whole, opened as how says (a reading mode); kAccessDenied where what
+// stands under the name is no regular file.
+[[nodiscard]] DosError ReadWholeHostFile(const std::string& path, HostOpen how, std::string& text,
+                                         FileStamp* stamp = nullptr);
 // To offset from the start of the file, or from where it is (fromCurrent).
 [[nodiscard]] DosError SeekHostFile(HostFile file, std::int64_t offset, bool fromCurrent);
 

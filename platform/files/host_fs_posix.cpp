@@ -158,11 +158,24 @@ std::int64_t HostNowNs() {
 
 std::string HostSpelling(const std::string& /*path*/, std::string_view given) { return std::string(given); }
 
+std::string HostWholePath(const std::string& path) {
+  // realpath with a null buffer allocates the result (POSIX.1-2008), so no PATH_MAX is assumed.
+  char* real = realpath(path.empty() ? "." : path.c_str(), nullptr);
+  if (real == nullptr) return {};
+  std::string whole(real);
+  std::free(real);
+  return whole;
+}
+
 char HostSeparator() { return '/'; }
 
 bool IsHostSeparator(char c) { return c == '/'; }
 
 std::string HostDriveRoot(char /*letter*/) { return {}; }
+
+bool SetHostSetting(const std::string& name, const std::string& value) {
+  return setenv(name.c_str(), value.c_str(), 1) == 0;
+}
 
 std::optional<std::string> HostSetting(const std::string& name) {
   const char* value = std::getenv(name.c_str());

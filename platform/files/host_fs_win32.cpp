@@ -209,11 +209,29 @@ std::string HostSpelling(const std::string& path, std::string_view given) {
   return Cp437FromWide(found.cFileName, name) ? name : std::string(given);
 }
 
+std::string HostWholePath(const std::string& path) {
+  if (GetFileAttributesW(HostWidePath(path).c_str()) == INVALID_FILE_ATTRIBUTES) return {};
+  const std::wstring given = Cp437ToWide(path.empty() ? "." : path);
+  const DWORD length = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
+  if (length == 0) return {};
+  std::wstring whole(length, L'\0');
+  const DWORD written = GetFullPathNameW(given.c_str(), length, whole.data(), nullptr);
+  if (written == 0 || written >= length) return {};
+  whole.resize(written);
+  std::string bytes;
+  return Cp437FromWide(whole, bytes) ? bytes : std::string();
+}
+
 char HostSeparator() { return '\\'; }
 
 bool IsHostSeparator(char c) { return c == '\\' || c == '/'; }
 
 std::string HostDriveRoot(char letter) { return {letter, ':', '\\'}; }
+
+// The process's own block, which GetEnvironmentVariableW reads and CreateProcessW hands on.
+bool SetHostSetting(const std::string& name, const std::string& value) {
+  return SetEnvironmentVariableW(Cp437ToWide(name).c_str(), Cp437ToWide(value).c_str()) != FALSE;
+}
 
 std::optional<std::string> HostSetting(const std::string& name) {
   const std::wstring wideName = Cp437ToWide(name);

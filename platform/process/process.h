@@ -30,7 +30,9 @@ struct RunResult {
 // environment, standard streams and current directory, and waits for its end. A signal that
 // interrupts the wait does not end it. On Windows each argument is quoted as the C runtime reads
 // it back, and no batch file is run: cmd would read its arguments as commands.
-[[nodiscard]] RunResult Run(const std::vector<std::string>& argv);
+// startIn, when given, is the program's current directory instead (the game's directory stays
+// this program's).
+[[nodiscard]] RunResult Run(const std::vector<std::string>& argv, const std::string& startIn = {});
 
 // A command line the user wrote, by the host's command interpreter: sh -c, or cmd /s /c.
 [[nodiscard]] RunResult RunCommandLine(const std::string& command);

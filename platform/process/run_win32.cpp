@@ -51,15 +51,16 @@ std::string StartDirectoryTooLong() {
 }
 
 // The program's file and its whole command line, started and waited for.
-RunResult Start(const std::string& program, const std::string& commandLine) {
+RunResult Start(const std::string& program, const std::string& commandLine, const std::string& startIn = {}) {
   if (std::string tooLong = StartDirectoryTooLong(); !tooLong.empty()) return {kCannotStart, std::move(tooLong)};
   std::wstring line = Cp437ToWide(commandLine);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   // The standard handles go to the program as they are, as a shell hands them on.
-  if (!CreateProcessW(Cp437ToWide(program).c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                      &startup, &process)) {
+  const std::wstring directory = Cp437ToWide(startIn);
+  if (!CreateProcessW(Cp437ToWide(program).c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                      startIn.empty() ? nullptr : directory.c_str(), &startup, &process)) {
     const DWORD error = GetLastError();
     return {error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? kNoSuchProgram : kCannotStart,
             ErrorText(error)};
@@ -78,12 +79,12 @@ BOOL WINAPI OnInterrupt(DWORD event) { return event == CTRL_C_EVENT || event == 
 
 }  // namespace
 
-RunResult Run(const std::vector<std::string>& argv) {
+RunResult Run(const std::vector<std::string>& argv, const std::string& startIn) {
   if (argv.empty()) return {kNoSuchProgram, "no program"};
   const std::string program = HasSeparator(argv[0]) ? ProgramAt(argv[0]) : FindOnPath(argv[0]);
   if (program.empty()) return {kNoSuchProgram, "not found on PATH"};
   if (IsBatchFile(program)) return {kCannotStart, "a batch file, which cmd would take its arguments as commands for"};
-  return Start(program, WindowsCommandLine(argv));
+  return Start(program, WindowsCommandLine(argv), startIn);
 }
 
 RunResult RunCommandLine(const std::string& command) {

@@ -54,7 +54,7 @@ expect "the copies after one already named" "$root" "ABC.M PLT001.P" "$game" --r
 expect "another run's copies" "$game" "XYZ.MT" --restore 20270101-100000-02 ""
 expect "no copies of a link to a run" "$root" "" "$game" --restore 20261231-235959 ""
 expect "nothing of a path given as the run" "$root" "" "$game" --restore ../VZBACKUP/20270101-100000 ""
-expect "the options" "$root" "--help --restore --version -I -h" -
+expect "the options" "$root" "--find --help --restore --version -I -h" -
 expect "an option that begins so" "$root" "--version" --ver
 expect "directories only, a name with a space whole" "$root" "game game dir" gam
 

@@ -62,7 +62,7 @@ expect "the copies that begin so" $root "PLT001.P" $game --restore 20270101-1000
 expect "another run's copies" $game "XYZ.MT" --restore 20270101-100000-02 ""
 expect "no copies of a link to a run" $root "" $game --restore 20261231-235959 ""
 expect "nothing of a path given as the run" $root "" $game --restore ../VZBACKUP/20270101-100000 ""
-expect "the options" $root "--help --restore --version -I -h" -
+expect "the options" $root "--find --help --restore --version -I -h" -
 expect "an option that begins so" $root "--version" --ver
 expect "directories, by zsh's own completion of them" $root "_files -/" gam
 

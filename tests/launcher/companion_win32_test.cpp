@@ -67,10 +67,16 @@ class CompanionWin32Test : public ::testing::Test {
 
   std::vector<std::string> Environment(const std::vector<std::string>& settings) const {
     std::vector<std::string> env;
+    // A setting of the test's replaces the one the tests run with.
+    const auto setByTest = [&](const std::string& name) {
+      return std::ranges::any_of(settings, [&](const std::string& setting) {
+        return _stricmp(setting.substr(0, setting.find('=')).c_str(), name.c_str()) == 0;
+      });
+    };
     for (std::string& entry : support::CurrentEnvironment()) {
       const std::string name = entry.substr(0, entry.find('='));
       if (_stricmp(name.c_str(), "PATH") != 0 && _stricmp(name.c_str(), "VISUAL") != 0 &&
-          _stricmp(name.c_str(), "EDITOR") != 0 && _stricmp(name.c_str(), "VAZIZIR_GAME") != 0) {
+          _stricmp(name.c_str(), "EDITOR") != 0 && _stricmp(name.c_str(), "VAZIZIR_GAME") != 0 && !setByTest(name)) {
         env.push_back(entry);
       }
     }
@@ -381,3 +387,29 @@ TEST_F(CompanionWin32Test, TheProgramsLastExitCodeIsTheCompanions) {
 }
 
 }  // namespace
+
+// The player's DOSBox configuration in LOCALAPPDATA, with a Windows path: --find names the game
+// below its drive, and Play starts dosbox.exe with it in its folder.
+TEST_F(CompanionWin32Test, TheConfigurationInLocalAppDataFindsAndPlaysTheGame) {
+  for (const char* folder : {"dos", "dos/KYR", "appdata", "appdata/DOSBox"}) dir.MakeDir(folder);
+  dir.Write("dos/KYR/QX.EXE", "MZ");
+  dir.Write("dos/KYR/PLT001.P", "pilot");
+  dir.Write("appdata/DOSBox/dosbox-0.74-3.conf", "[autoexec]\r\nmount c \"" + dir.Path("dos") + "\"\r\n");
+  fs::copy_file(VAZIZIR_STAND_IN_PATH, dir.Path("tools/dosbox.exe"));
+  const std::string appData = "LOCALAPPDATA=" + dir.Path("appdata");
+  const std::string conf = dir.Path("appdata/DOSBox/dosbox-0.74-3.conf");
+
+  const support::ProcessResult found = Launch({appData}, {"--find"});
+  EXPECT_EQ(found.status, 0) << found.err;
+  EXPECT_EQ(Unbroken(found.out), Unbroken(dir.Path("dos/KYR") + "\r\n  C:\\KYR in " + conf + "\r\n  vazizir " +
+                                          dir.Path("dos/KYR") + "\r\n"));
+
+  HandOffs({"CALL KYR.BAT\r\n"});
+  const support::ProcessResult run = Launch({appData}, {dir.Path("dos/KYR")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<Call> calls = Calls();
+  ASSERT_EQ(calls.size(), 3U);
+  // The stand-in tells the one argument that is a file, the configuration, writable.
+  EXPECT_EQ(calls[1], (Call{"dosbox", "-conf", conf, "-c", "C:", "-c", "CD \\KYR", "-c", "CALL KYR.BAT", "-c", "EXIT",
+                            "writable"}));
+}
