@@ -67,10 +67,15 @@ class CompanionWin32Test : public ::testing::Test {
 
   std::vector<std::string> Environment(const std::vector<std::string>& settings) const {
     std::vector<std::string> env;
+    const auto set = [&settings](const std::string& name) {
+      return std::any_of(settings.begin(), settings.end(), [&name](const std::string& setting) {
+        return _stricmp(setting.substr(0, setting.find('=')).c_str(), name.c_str()) == 0;
+      });
+    };
     for (std::string& entry : support::CurrentEnvironment()) {
       const std::string name = entry.substr(0, entry.find('='));
       if (_stricmp(name.c_str(), "PATH") != 0 && _stricmp(name.c_str(), "VISUAL") != 0 &&
-          _stricmp(name.c_str(), "EDITOR") != 0 && _stricmp(name.c_str(), "VAZIZIR_GAME") != 0) {
+          _stricmp(name.c_str(), "EDITOR") != 0 && _stricmp(name.c_str(), "VAZIZIR_GAME") != 0 && !set(name)) {
         env.push_back(entry);
       }
     }
@@ -381,3 +386,35 @@ TEST_F(CompanionWin32Test, TheProgramsLastExitCodeIsTheCompanions) {
 }
 
 }  // namespace
+
+// Windows shows no emulator's command line: a dosbox.exe running (here the one that started the
+// companion) holds the game's directory when its own configuration mounts it.
+TEST_F(CompanionWin32Test, AfterAChangeARunningDosboxWhoseConfigurationMountsTheDirectoryIsToRescanIt) {
+  dir.MakeDir("kyr");
+  dir.Write("kyr/QX.EXE", "MZ");
+  dir.MakeDir("appdata/DOSBox");
+  // Off the PATH, where it would be the dosbox that plays the game.
+  dir.MakeDir("emulator");
+  fs::copy_file(VAZIZIR_STAND_IN_PATH, dir.Path("emulator/dosbox.exe"));
+  dir.Write("appdata/DOSBox/dosbox-0.74-3.conf", "[autoexec]\r\nmount c \"" + dir.path() + "\"\r\n");
+  const auto run = [&](std::vector<std::string> settings) {
+    settings.push_back("LOCALAPPDATA=" + dir.Path("appdata"));
+    const std::vector<std::string> env = Environment(settings);
+    fs::remove_all(dir.Path("kyr/VZBACKUP"));
+    fs::remove(dir.Path("calls.log"));
+    const support::ProcessResult emulator =
+        support::RunProcess({dir.Path("emulator/dosbox.exe"), dir.Path("bin/vazizir.exe"), dir.Path("kyr")}, env, std::chrono::seconds(30));
+    EXPECT_EQ(emulator.status, 0);
+    const std::vector<Call> calls = Calls();
+    EXPECT_FALSE(calls.empty());
+    return calls.empty() ? Call{} : calls.back();
+  };
+  const Call changed = run({"VAZIZIR_STAND_IN_RUN=20270103-010203"});
+  ASSERT_GE(changed.size(), 3u);
+  EXPECT_EQ((Call{changed[0], changed[1]}), (Call{"dosbox", "0"}));
+  std::string message;
+  for (std::size_t line = 2; line < changed.size(); ++line) message += (line > 2 ? " " : "") + changed[line];
+  EXPECT_EQ(message, "vazizir: dosbox has this directory as C:\\KYR: type RESCAN at its prompt (or restart it) before you "
+                     "start KYR there");
+  EXPECT_EQ(run({}), (Call{"dosbox", "0"}));
+}
