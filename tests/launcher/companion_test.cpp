@@ -689,16 +689,20 @@ TEST_F(CompanionTest, TheListTellsWhatEachRunDidAndAFailedRestoreEndsWith1) {
 
 // An emulator started on the parent of the game's directory (a copy of the shell under dosbox's
 // name, the parent its first plain word) keeps the listing it read; a run that changed a file has
-// made a backup run since the companion began, and only then is the emulator named.
+// made a backup run since the companion began, and only then is the emulator named. A host that
+// does not show other programs' words (a tree held to the portability rules) hears nothing.
 TEST_F(CompanionTest, AfterAChangeTheEmulatorThatHoldsTheDirectoryIsToRescanIt) {
-  if (!emulators::RunningEmulators()) GTEST_SKIP() << "this host does not show other programs' words";
+  const bool hostTells = emulators::RunningEmulators().has_value();
   dir.MakeDir("kyr");
   dir.Write("kyr/QX.EXE", "MZ");
   fs::copy_file(fs::canonical("/bin/sh"), Path("tools/dosbox"));
   const std::string mkdir = fs::exists("/bin/mkdir") ? "/bin/mkdir" : "/usr/bin/mkdir";
   const std::string change = mkdir + " -p VZBACKUP/20270103-010203\n";
-  const std::string rescan = dos::WrapLines("vazizir: dosbox has this directory as C:\\KYR: type RESCAN at its prompt (or "
-                                            "restart it) before you start KYR there") + "\n";
+  const std::string rescan =
+      !hostTells ? std::string()
+                 : dos::WrapLines("vazizir: dosbox has this directory as C:\\KYR: type RESCAN at its prompt (or restart it) "
+                                  "before you start KYR there") +
+                       "\n";
   // Each run on the game's directory with no backups yet, or with one kept from an earlier session.
   const auto run = [&](const std::string& main, bool runBefore = false) {
     fs::remove_all(Path("kyr/VZBACKUP"));
