@@ -67,15 +67,16 @@ class CompanionWin32Test : public ::testing::Test {
 
   std::vector<std::string> Environment(const std::vector<std::string>& settings) const {
     std::vector<std::string> env;
-    const auto set = [&settings](const std::string& name) {
-      return std::any_of(settings.begin(), settings.end(), [&name](const std::string& setting) {
+    // A setting of the test's replaces the one the tests run with.
+    const auto setByTest = [&](const std::string& name) {
+      return std::ranges::any_of(settings, [&](const std::string& setting) {
         return _stricmp(setting.substr(0, setting.find('=')).c_str(), name.c_str()) == 0;
       });
     };
     for (std::string& entry : support::CurrentEnvironment()) {
       const std::string name = entry.substr(0, entry.find('='));
       if (_stricmp(name.c_str(), "PATH") != 0 && _stricmp(name.c_str(), "VISUAL") != 0 &&
-          _stricmp(name.c_str(), "EDITOR") != 0 && _stricmp(name.c_str(), "VAZIZIR_GAME") != 0 && !set(name)) {
+          _stricmp(name.c_str(), "EDITOR") != 0 && _stricmp(name.c_str(), "VAZIZIR_GAME") != 0 && !setByTest(name)) {
         env.push_back(entry);
       }
     }
@@ -402,8 +403,8 @@ TEST_F(CompanionWin32Test, AfterAChangeARunningDosboxWhoseConfigurationMountsThe
     const std::vector<std::string> env = Environment(settings);
     fs::remove_all(dir.Path("kyr/VZBACKUP"));
     fs::remove(dir.Path("calls.log"));
-    const support::ProcessResult emulator =
-        support::RunProcess({dir.Path("emulator/dosbox.exe"), dir.Path("bin/vazizir.exe"), dir.Path("kyr")}, env, std::chrono::seconds(30));
+    const support::ProcessResult emulator = support::RunProcess(
+        {dir.Path("emulator/dosbox.exe"), dir.Path("bin/vazizir.exe"), dir.Path("kyr")}, env, std::chrono::seconds(30));
     EXPECT_EQ(emulator.status, 0);
     const std::vector<Call> calls = Calls();
     EXPECT_FALSE(calls.empty());
