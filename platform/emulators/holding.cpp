@@ -81,9 +81,8 @@ void AddFile(const std::string& path, std::string& text) {
     AddFile(local, text);
     return text;
   }
-  for (const Configuration& found : ReadConfigurations(DefaultPlaces(running.emulator, folders), std::nullopt, folders).configurations) {
-    AddFile(found.path, text);
-  }
+  const Found found = ReadConfigurations(DefaultPlaces(running.emulator, folders), std::nullopt, folders);
+  for (const Configuration& configuration : found.configurations) AddFile(configuration.path, text);
   return text;
 }
 
