@@ -12,6 +12,7 @@
 #include "launcher/game_search.h"
 #include "launcher/hand_off.h"
 #include "launcher/notes.h"
+#include "launcher/rescan_note.h"
 #include "launcher/restore_command.h"
 #include "launcher/usage.h"
 #include "platform/files/dos_error.h"
@@ -131,6 +132,7 @@ int RunCompanion(const std::string& argv0, const std::vector<std::string>& userA
   dos::process::KeepTerminalModes();
   const std::string handOffFile =
       std::string(developer ? dos::companion::kDeveloperWorkDir : "") + std::string(dos::companion::kHandOffName);
+  const RescanNote rescan(developer);
   // The program's parameters are ASCII, the same in the user's text and in code page 437.
   std::vector<std::string> argv = {program, std::string(dos::companion::kLaunchMarker)};
   argv.insert(argv.end(), line.programArgs.begin(), line.programArgs.end());
@@ -145,6 +147,7 @@ int RunCompanion(const std::string& argv0, const std::vector<std::string>& userA
     if (run.status != dos::companion::kHandOffExit) {
       SayWhenNoGame(developer, !line.gameDir.empty(), gameDir.shown);
       SayWhenNamesLeftOut(gameDir.host);
+      rescan.SayWhenHeld(gameDir.host);
       return run.status;
     }
     CarryOutHandOff(handOffFile);

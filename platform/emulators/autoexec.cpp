@@ -41,23 +41,6 @@ namespace {
   return driveRooted || path.starts_with("\\\\");
 }
 
-// The host path the emulator mounts for the word as given; nothing for a ~name, whose account
-// we would have to look up, or a relative path with no folder to take it from.
-[[nodiscard]] std::optional<std::string> HostPath(const std::string& given, const PathRules& rules) {
-  if (given.empty()) return {};
-  if (!rules.windows && given.front() == '~') {
-    if (rules.home.empty() || (given.size() > 1 && given[1] != '/')) return {};
-    return rules.home + given.substr(1);
-  }
-  if (IsAbsolute(given, rules.windows)) return given;
-  // "\DOS" and "D:DOS" lean on the drive or directory the emulator was started on, which no
-  // configuration tells.
-  const bool halfRooted = given.front() == '\\' || given.front() == '/' || (given.size() >= 2 && given[1] == ':');
-  if (rules.configDir.empty() || (rules.windows && halfRooted)) return {};
-  const char separator = rules.windows ? '\\' : '/';
-  return rules.configDir + separator + given;
-}
-
 // Options of mount that take the next word as their value, and those that stand alone: what
 // they set changes nothing of where the drive is.
 constexpr std::string_view kValueOptions[] = {"-label", "-size", "-freesize", "-usecd"};
@@ -181,6 +164,21 @@ class SectionReader {
 };
 
 }  // namespace
+
+std::optional<std::string> HostPath(const std::string& given, const PathRules& rules) {
+  if (given.empty()) return {};
+  if (!rules.windows && given.front() == '~') {
+    if (rules.home.empty() || (given.size() > 1 && given[1] != '/')) return {};
+    return rules.home + given.substr(1);
+  }
+  if (IsAbsolute(given, rules.windows)) return given;
+  // "\DOS" and "D:DOS" lean on the drive or directory the emulator was started on, which no
+  // configuration tells.
+  const bool halfRooted = given.front() == '\\' || given.front() == '/' || (given.size() >= 2 && given[1] == ':');
+  if (rules.configDir.empty() || (rules.windows && halfRooted)) return {};
+  const char separator = rules.windows ? '\\' : '/';
+  return rules.configDir + separator + given;
+}
 
 bool SplitCommandWords(std::string_view line, std::vector<std::string>& words) {
   words.clear();

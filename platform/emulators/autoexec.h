@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,10 @@ struct Autoexec {
   std::array<std::string, 26> directories{};
   bool operator==(const Autoexec&) const = default;
 };
+
+// The host path the emulator takes a path word for; nothing for a ~name, whose account we would
+// have to look up, or a relative path with no folder to take it from.
+[[nodiscard]] std::optional<std::string> HostPath(const std::string& given, const PathRules& rules);
 
 // The section of one configuration's text, section names in any case. Later [autoexec]
 // sections go on where the one before stopped, as the emulators join them.

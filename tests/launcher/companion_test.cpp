@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/emulators/running.h"
 #include "platform/files/line_wrap.h"
 #include "support/dos_text.h"
+#include "support/held_process.h"
 #include "support/host_probe.h"
 #include "support/launch_marker.h"
 #include "tests/launcher/companion_fixture.h"
@@ -683,4 +685,39 @@ TEST_F(CompanionTest, TheListTellsWhatEachRunDidAndAFailedRestoreEndsWith1) {
   EXPECT_EQ(restore.out, "abc.m not restored: its copy (5 bytes, CRC-32 391C04EB) is not what the run's\n"
                          "record says was kept (6 bytes, CRC-32 D83B5DAE)\n");
   EXPECT_EQ(dir.Read("abc.m"), "after");
+}
+
+// An emulator started on the parent of the game's directory (a copy of the shell under dosbox's
+// name, the parent its first plain word) keeps the listing it read; a run that changed a file has
+// made a backup run since the companion began, and only then is the emulator named. A host that
+// does not show other programs' words (a tree held to the portability rules) hears nothing.
+TEST_F(CompanionTest, AfterAChangeTheEmulatorThatHoldsTheDirectoryIsToRescanIt) {
+  const bool hostTells = emulators::RunningEmulators().has_value();
+  dir.MakeDir("kyr");
+  dir.Write("kyr/QX.EXE", "MZ");
+  fs::copy_file(fs::canonical("/bin/sh"), Path("tools/dosbox"));
+  const std::string mkdir = fs::exists("/bin/mkdir") ? "/bin/mkdir" : "/usr/bin/mkdir";
+  const std::string change = mkdir + " -p VZBACKUP/20270103-010203\n";
+  const std::string rescan =
+      !hostTells ? std::string()
+                 : dos::WrapLines("vazizir: dosbox has this directory as C:\\KYR: type RESCAN at its prompt (or restart it) "
+                                  "before you start KYR there") +
+                       "\n";
+  // Each run on the game's directory with no backups yet, or with one kept from an earlier session.
+  const auto run = [&](const std::string& main, bool runBefore = false) {
+    fs::remove_all(Path("kyr/VZBACKUP"));
+    if (runBefore) fs::create_directories(Path("kyr/VZBACKUP/20270101-000000"));
+    Script("bin/vazizir-main", main);
+    return Launch({Path("kyr")});
+  };
+  EXPECT_EQ(run(change + "exit 3\n").err, "");
+
+  const support::HeldProcess dosbox({Path("tools/dosbox"), "-c", "echo running; read line", dir.path()}, Path("tools"));
+  const auto changed = run(change + "exit 3\n");
+  EXPECT_EQ(changed.err, rescan);
+  EXPECT_EQ(changed.status, 3);
+  EXPECT_EQ(run(change, true).err, rescan);
+  EXPECT_EQ(run("exit 0\n").err, "");
+  EXPECT_EQ(run(mkdir + " VZBACKUP\n").err, "");
+  EXPECT_EQ(run("exit 0\n", true).err, "");
 }

@@ -3,8 +3,10 @@
 // arrived, "read-only" or "writable" for each argument that is a file, and "--end--". Started as
 // vazizir-main it counts its runs beside itself; when its folder has handoff\N for run N it
 // copies that file to VAZIZIR0.BAT in the current directory and exits with 200, else with
-// VAZIZIR_STAND_IN_EXIT (0 unset). Started as second, it runs its arguments as a program, a
-// second companion, and logs "second", that one's exit code and each line of its standard error.
+// VAZIZIR_STAND_IN_EXIT (0 unset), having made the backup run VZBACKUP\<VAZIZIR_STAND_IN_RUN>
+// where that is set, as a run that changed a file does. Started as second, it runs its arguments
+// as a program, a second companion, and logs "second", that one's exit code and each line of its
+// standard error; as dosbox it does the same, an emulator running while the companion works.
 #include "platform/files/windows_sdk.h"
 
 #include <chrono>
@@ -43,11 +45,11 @@ std::ofstream OpenLog() {
   return std::ofstream(fs::path(Setting(L"VAZIZIR_STAND_IN_LOG")), std::ios::app | std::ios::binary);
 }
 
-int RunSecond(const std::vector<std::string>& args) {
+int RunSecond(const std::string& name, const std::vector<std::string>& args) {
   const support::ProcessResult run = support::RunProcess({args.begin() + 1, args.end()}, support::CurrentEnvironment(),
                                                          std::chrono::seconds(30));
   std::ofstream log = OpenLog();
-  log << "second\n" << run.status << '\n';
+  log << name << '\n' << run.status << '\n';
   for (const char c : run.err) {
     if (c != '\r') log << c;
   }
@@ -60,7 +62,7 @@ int RunSecond(const std::vector<std::string>& args) {
 int wmain(int argc, wchar_t** argv) {
   const fs::path self = OwnFile();
   const std::vector<std::string> args = dos::Cp437Arguments(argc, argv);
-  if (self.stem() == "second") return RunSecond(args);
+  if (self.stem() == "second" || self.stem() == "dosbox") return RunSecond(self.stem().string(), args);
   {
     std::ofstream log = OpenLog();
     log << self.stem().string() << '\n';
@@ -79,6 +81,7 @@ int wmain(int argc, wchar_t** argv) {
     // CopyFileW: the file system library of MinGW does not replace an existing file.
     return CopyFileW(handOff.c_str(), L"VAZIZIR0.BAT", FALSE) ? 200 : 1;
   }
+  if (const std::wstring run = Setting(L"VAZIZIR_STAND_IN_RUN"); !run.empty()) fs::create_directories(fs::path(L"VZBACKUP") / run);
   const std::wstring code = Setting(L"VAZIZIR_STAND_IN_EXIT");
   return code.empty() ? 0 : std::stoi(code);
 }
