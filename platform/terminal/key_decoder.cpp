@@ -192,7 +192,7 @@ void KeyDecoder::TakeEscape(std::uint8_t byte, std::int64_t nowMs, TerminalInput
   pending_ += static_cast<char>(byte);
   // An unknown sequence goes whole: none of its bytes may reach the program as typed text.
   if (!cut) {
-    if (pending_.starts_with("\x1b[<")) {
+    if (pending_.starts_with(kSgrReportStart)) {
       if (const std::optional<MouseEvent> press = SgrMouseReport(pending_)) keys.emplace_back(*press);
     } else if (const std::optional<std::uint8_t> scan = SequenceKey(pending_)) {
       keys.emplace_back(KeyPress{0, *scan});

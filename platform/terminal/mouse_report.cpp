@@ -19,11 +19,11 @@ constexpr std::array kButtons{MouseButton::kLeft, MouseButton::kMiddle, MouseBut
 constexpr std::array kWheelNotches{MouseButton::kWheelUp, MouseButton::kWheelDown};
 
 // A press from a report's button code and the terminal cell it names. The picture stands in the
-// terminal's top-left corner, so the terminal's cells are the screen's, and a cell beyond the
-// 80x25 of it is no cell of the program's. A press with Ctrl or Alt is dropped: terminals keep
-// those for their own menus, rectangles and zoom, and a terminal that passes one on still means
-// something other than a plain click by it, which nothing in the program offers. (With Shift, the
-// terminal's own selection, most send nothing at all.)
+// terminal's top-left corner, so the terminal's cells are the screen's, and a cell beyond its
+// 80x25 is none of the program's. A press with Ctrl or Alt is dropped, not taken as a plain one:
+// terminals keep those for their own menus, rectangular selection and zoom, and the user who
+// holds one means something the program has no meaning for. (With Shift most terminals make
+// their own selection and send nothing.)
 std::optional<MouseEvent> Press(int code, int column, int row) {
   if (column < 1 || column > kScreenColumns || row < 1 || row > kScreenRows) return std::nullopt;
   if (code < 0 || (code & (kModifiers | kMotion | kExtraButtons)) != 0) return std::nullopt;
@@ -41,11 +41,10 @@ std::optional<MouseEvent> Press(int code, int column, int row) {
 }  // namespace
 
 std::optional<MouseEvent> SgrMouseReport(std::string_view sequence) {
-  constexpr std::string_view kStart = "\x1b[<";
-  if (!sequence.starts_with(kStart) || sequence.size() <= kStart.size()) return std::nullopt;
+  if (!sequence.starts_with(kSgrReportStart) || sequence.size() <= kSgrReportStart.size()) return std::nullopt;
   // The release of a button: the press has acted already.
   if (sequence.back() != 'M') return std::nullopt;
-  const char* at = sequence.data() + kStart.size();
+  const char* at = sequence.data() + kSgrReportStart.size();
   const char* const end = sequence.data() + sequence.size() - 1;
   std::array<int, 3> values{};
   for (std::size_t i = 0; i < values.size(); ++i) {

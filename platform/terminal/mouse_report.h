@@ -3,6 +3,7 @@
 // X10 form (ESC [ M and three bytes, each 32 above its value) of a terminal that knows only that.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -10,7 +11,9 @@
 
 namespace dos {
 
-// The first bytes of an X10 report, and its whole length with the three bytes of its values.
+// The first bytes of an SGR report; of an X10 report, and its whole length with the three bytes
+// of its values.
+inline constexpr std::string_view kSgrReportStart = "\x1b[<";
 inline constexpr std::string_view kX10ReportStart = "\x1b[M";
 inline constexpr std::size_t kX10ReportLength = kX10ReportStart.size() + 3;
 
