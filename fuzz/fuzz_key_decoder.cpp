@@ -1,16 +1,21 @@
-// The terminal's key bytes, arriving in bursts at times the input picks, with waits between them.
-// Every key must be a character or an extended key, never both and never neither; an extended
-// key is one the PC keyboard has; the deadline always lies ahead and ends what is pending; and
-// the keys do not depend on how a burst is split, once a lone Esc waits at all.
+// The terminal's key and mouse bytes, arriving in bursts at times the input picks, with waits
+// between them. Every key must be a character or an extended key, never both and never neither;
+// an extended key is one the PC keyboard has; a press of the mouse is on a cell of the screen;
+// the deadline always lies ahead and ends what is pending; and what comes out does not depend on
+// how a burst is split, once a lone Esc waits at all.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "platform/dos/mouse.h"
 #include "platform/dos/scan_codes.h"
+#include "platform/dos/screen.h"
 #include "platform/terminal/key_decoder.h"
 
 namespace {
@@ -29,18 +34,37 @@ bool KnownScan(std::uint8_t scan) {
          scan == sc::kIns || scan == sc::kDel || AltKeyScan(scan);
 }
 
-std::string Shown(const std::vector<dos::KeyPress>& keys) {
+std::string Shown(const dos::TerminalInputs& inputs) {
   std::string text;
-  for (const dos::KeyPress& key : keys) text += std::to_string(key.character) + "/" + std::to_string(key.scan) + " ";
+  for (const dos::TerminalInput& input : inputs) {
+    if (const auto* key = std::get_if<dos::KeyPress>(&input)) {
+      text += std::to_string(key->character) + "/" + std::to_string(key->scan) + " ";
+    } else {
+      const auto& press = std::get<dos::MouseEvent>(input);
+      text += "mouse " + std::to_string(static_cast<int>(press.button)) + "@" + std::to_string(press.column) + "," +
+              std::to_string(press.row) + " ";
+    }
+  }
   return text;
 }
 
-void CheckKeys(const std::vector<dos::KeyPress>& keys, std::size_t bytes, std::string_view burst) {
-  fuzz::Check(keys.size() <= bytes + 1, "more keys than bytes", Shown(keys));
-  for (const dos::KeyPress& key : keys) {
-    fuzz::Check((key.character == 0) != (key.scan == 0), "a key that is both or neither", Shown(keys) + std::string(burst));
-    fuzz::Check(key.character != 0 || KnownScan(key.scan), "an extended key no PC keyboard has", Shown(keys));
-    fuzz::Check(key.character != 0x7F, "character 127 typed", Shown(keys));
+bool OnTheScreen(const dos::MouseEvent& press) {
+  return press.column >= 1 && press.column <= dos::kScreenColumns && press.row >= 1 && press.row <= dos::kScreenRows &&
+         press.button <= dos::MouseButton::kWheelDown;
+}
+
+void CheckKeys(const dos::TerminalInputs& inputs, std::size_t bytes, std::string_view burst) {
+  fuzz::Check(inputs.size() <= bytes + 1, "more keys than bytes", Shown(inputs));
+  for (const dos::TerminalInput& input : inputs) {
+    if (const auto* press = std::get_if<dos::MouseEvent>(&input)) {
+      fuzz::Check(OnTheScreen(*press), "a press of the mouse off the screen", Shown(inputs));
+      continue;
+    }
+    const auto& key = std::get<dos::KeyPress>(input);
+    fuzz::Check((key.character == 0) != (key.scan == 0), "a key that is both or neither",
+                Shown(inputs) + std::string(burst));
+    fuzz::Check(key.character != 0 || KnownScan(key.scan), "an extended key no PC keyboard has", Shown(inputs));
+    fuzz::Check(key.character != 0x7F, "character 127 typed", Shown(inputs));
   }
 }
 
@@ -49,8 +73,25 @@ void CheckDeadline(const dos::KeyDecoder& decoder, std::int64_t now) {
   fuzz::Check(!deadline || *deadline > now, "a deadline that has already passed");
 }
 
-void Append(std::vector<dos::KeyPress>& all, const std::vector<dos::KeyPress>& keys) {
+void Append(dos::TerminalInputs& all, const dos::TerminalInputs& keys) {
   all.insert(all.end(), keys.begin(), keys.end());
+}
+
+// A mouse report, whatever its numbers, and an X10 one, whatever its bytes, is never typed: at
+// most one press of the mouse comes of it, and no key.
+void CheckReports(const std::uint8_t* data, std::size_t size) {
+  std::string sgr = "\x1b[<";
+  for (std::size_t i = 0; i < size && i < 24; ++i) sgr += "0123456789;"[data[i] % 11];
+  sgr += size % 2 == 0 ? 'M' : 'm';
+  std::string x10 = "\x1b[M";
+  for (std::size_t i = 0; i < 3; ++i) x10 += static_cast<char>(i < size ? std::max<std::uint8_t>(data[i], 32) : 32);
+  for (const std::string& report : {sgr, x10}) {
+    dos::KeyDecoder decoder;
+    const dos::TerminalInputs inputs = decoder.Feed(report, 0);
+    fuzz::Check(inputs.size() <= 1 && (inputs.empty() || std::holds_alternative<dos::MouseEvent>(inputs[0])),
+                "a mouse report typed as keys", Shown(inputs) + report);
+    fuzz::Check(!decoder.Deadline(), "a mouse report left pending", report);
+  }
 }
 
 }  // namespace
@@ -59,11 +100,12 @@ void Append(std::vector<dos::KeyPress>& all, const std::vector<dos::KeyPress>& k
 // many bytes; a length of 0 is a wait with no byte.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
+  CheckReports(data, size);
   const int delay = data[0] * 1000 / 255;
   dos::KeyDecoder whole(delay);
   dos::KeyDecoder split(delay);
-  std::vector<dos::KeyPress> wholeKeys;
-  std::vector<dos::KeyPress> splitKeys;
+  dos::TerminalInputs wholeKeys;
+  dos::TerminalInputs splitKeys;
   std::int64_t now = 0;
   std::size_t at = 1;
   while (at + 1 < size) {
@@ -72,12 +114,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view burst = fuzz::AsText(data + at + 2, length);
     at += 2 + length;
     if (length == 0) {
-      const std::vector<dos::KeyPress> keys = whole.Expire(now);
+      const dos::TerminalInputs keys = whole.Expire(now);
       CheckKeys(keys, 1, burst);
       Append(wholeKeys, keys);
       Append(splitKeys, split.Expire(now));
     } else {
-      const std::vector<dos::KeyPress> keys = whole.Feed(burst, now);
+      const dos::TerminalInputs keys = whole.Feed(burst, now);
       CheckKeys(keys, burst.size(), burst);
       Append(wholeKeys, keys);
       for (const char byte : burst) Append(splitKeys, split.Feed(std::string_view(&byte, 1), now));
@@ -90,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (const std::optional<std::int64_t> deadline = whole.Deadline()) {
-    const std::vector<dos::KeyPress> keys = whole.Expire(*deadline);
+    const dos::TerminalInputs keys = whole.Expire(*deadline);
     CheckKeys(keys, 1, {});
     fuzz::Check(!whole.Deadline(), "something still pending after its deadline");
   }

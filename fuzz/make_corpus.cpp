@@ -125,7 +125,9 @@ Seeds KeyDecoder() {
           delay + Burst(0, "\xc3\xa9\xe2\x96\x88\xf0\x9f\x98\x80\xe2\x86\x90") + Burst(1, "\xc3") + Burst(200, ""),
           delay + Burst(0, "\x1b[<0;12;5M\x1b[?25h\x1b[") + Burst(130, "1;") + Burst(130, ""),
           Byte(0) + Burst(0, "\x1b") + Burst(0, "[A\x1b\x1b"),
-          Byte(255) + Burst(0, "\x1b") + Burst(255, "x") + Burst(255, "")};
+          Byte(255) + Burst(0, "\x1b") + Burst(255, "x") + Burst(255, ""),
+          delay + Burst(0, "\x1b[<0;12;5M\x1b[<0;12;5ma\x1b[<64;1;1M\x1b[<65;80;25M\x1b[<32;2;2M\x1b[<16;3;3M") +
+              Burst(0, "\x1b[M !!\x1b[M#\xff\xff\x1b[<0;81;1M") + Burst(5, "\x1b[<2;4") + Burst(5, "0;9M")};
 }
 
 Seeds TextLines() {

@@ -58,6 +58,7 @@ constexpr std::string_view kPosixSettings = R"(Settings, from the environment:
   ESCDELAY          milliseconds a lone Esc waits for the rest of a key
                     sequence (default 50, 0 to 1000)
   VAZIZIR_BACKUPS   0: no backups before the changes
+  VAZIZIR_MOUSE     0: no mouse, the terminal's own selection on a click
 )";
 
 constexpr std::string_view kWindowsSettings = R"(Settings, from the environment (set NAME=value before vazizir):
@@ -78,6 +79,7 @@ constexpr std::string_view kWindowsSettings = R"(Settings, from the environment 
                     without it, the drive of the configuration that has
                     C:\VORSK\KYR, else drive C: itself
   VAZIZIR_BACKUPS   0: no backups before the changes
+  VAZIZIR_MOUSE     0: no mouse, the console's Quick Edit as you had it
 )";
 
 constexpr std::string_view kUsageBackups = R"(

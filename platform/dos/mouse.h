@@ -32,4 +32,8 @@ void PushMouse(const MouseEvent& event);
 // once, so the reader of the mark takes it at once.
 [[nodiscard]] std::optional<MouseEvent> TakeMouse();
 
+// VAZIZIR_MOUSE=0: the backends ask for no mouse, and a click is the terminal's or the console's
+// own again (its selection); any other value, or none, leaves the mouse on.
+[[nodiscard]] bool MouseTurnedOff();
+
 }  // namespace dos

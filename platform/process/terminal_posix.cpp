@@ -34,8 +34,12 @@ bool GiveTerminalBack(const RunResult& run) {
   if (run.signal == 0) return false;
   const bool killed = run.signal == SIGKILL;
   const bool shown = killed && ::isatty(STDOUT_FILENO) == 1;
-  // The bytes while the terminal is still raw, as the program's handlers write them.
-  if (shown) WriteAll(companion::kAfterSignal);
+  // The bytes while the terminal is still raw, as the program's handlers write them; the mouse
+  // reports first, which a terminal left sending them would have typed at the shell's prompt.
+  if (shown) {
+    WriteAll(companion::kMouseReportsOff);
+    WriteAll(companion::kAfterSignal);
+  }
   if (Found) {
     while (::tcsetattr(STDIN_FILENO, TCSANOW, &Kept) < 0 && errno == EINTR) {
     }

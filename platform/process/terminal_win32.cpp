@@ -45,6 +45,9 @@ void PutBack(const Kept& kept) {
 
 void KeepTerminalModes() {
   Keep(Input, STD_INPUT_HANDLE);
+  // Put back with the extended flags, so that Quick Edit, which the program turns off for its
+  // mouse, comes back as found even from a console that leaves that flag out of its answer.
+  Input.mode |= ENABLE_EXTENDED_FLAGS;
   Keep(Output, STD_OUTPUT_HANDLE);
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (Output.found && GetConsoleScreenBufferInfo(Output.handle, &info) && !WindowSized(info)) BufferSize = info.dwSize;

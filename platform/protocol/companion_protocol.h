@@ -23,4 +23,9 @@ inline constexpr int kHandOffExit = 200;
 // needs nothing else; CR and LF both, for a terminal still in raw mode.
 inline constexpr std::string_view kAfterSignal = "\x1b[0m\x1b[?25h\x1b[25;1H\r\n";
 
+// The terminal's reports of the mouse turned off, before kAfterSignal where the program asked
+// for them, and by the companion after a program killed, which cannot tell whether it had: a
+// terminal that never had them ignores the reset.
+inline constexpr std::string_view kMouseReportsOff = "\x1b[?1006l\x1b[?1000l";
+
 }  // namespace dos::companion

@@ -4,6 +4,7 @@
 
 #include "platform/dos/scan_codes.h"
 #include "platform/terminal/cp437.h"
+#include "platform/terminal/mouse_report.h"
 
 namespace dos {
 namespace {
@@ -13,8 +14,8 @@ namespace scan = dos::scan;
 constexpr std::uint8_t kEsc = 0x1B;
 constexpr KeyPress kEscKey{kEsc, 0};
 
-// No key sends a longer sequence; parameter bytes beyond it are not kept, so that a stream of
-// garbage cannot grow the buffer.
+// No key or mouse report is a longer sequence; parameter bytes beyond it are not kept, so that a
+// stream of garbage cannot grow the buffer, and a sequence cut so is none.
 constexpr std::size_t kLongestSequence = 32;
 
 // ESC [ x and ESC O x, and with modifier parameters (ESC [ 1;5A) the same key.
@@ -76,7 +77,7 @@ std::optional<std::uint8_t> SequenceKey(std::string_view sequence) {
     return std::nullopt;
   }
   const std::string_view parameters = sequence.substr(2, sequence.size() - 3);
-  // Private forms (ESC [ ? ..., ESC [ < ... of mouse reports) are no key.
+  // Private forms (ESC [ ? ...) are no key.
   if (parameters.find_first_not_of("0123456789;") != std::string_view::npos) return std::nullopt;
   if (final != '~' || sequence[1] != '[') return LetterKey(final);
   int number = 0;
@@ -87,22 +88,22 @@ std::optional<std::uint8_t> SequenceKey(std::string_view sequence) {
 
 }  // namespace
 
-std::vector<KeyPress> KeyDecoder::Feed(std::string_view bytes, std::int64_t nowMs) {
-  std::vector<KeyPress> keys = Expire(nowMs);
+TerminalInputs KeyDecoder::Feed(std::string_view bytes, std::int64_t nowMs) {
+  TerminalInputs keys = Expire(nowMs);
   for (const char byte : bytes) Take(static_cast<std::uint8_t>(byte), nowMs, keys);
   // With an escape delay of 0 an ESC at the end of the bytes is the Esc key at once.
-  const std::vector<KeyPress> expired = Expire(nowMs);
+  const TerminalInputs expired = Expire(nowMs);
   keys.insert(keys.end(), expired.begin(), expired.end());
   return keys;
 }
 
-std::vector<KeyPress> KeyDecoder::Expire(std::int64_t nowMs) {
-  std::vector<KeyPress> keys;
+TerminalInputs KeyDecoder::Expire(std::int64_t nowMs) {
+  TerminalInputs keys;
   const std::optional<std::int64_t> deadline = Deadline();
   if (!deadline || nowMs < *deadline) return keys;
   if (pending_.size() == 1 && pending_[0] == kEsc) keys.push_back(kEscKey);
   // ESC O that nothing completed was Alt with O, not the start of a sequence.
-  if (pending_ == "\x1bO") keys.push_back({0, *scan::AltScan('O')});
+  if (pending_ == "\x1bO") keys.push_back(KeyPress{0, *scan::AltScan('O')});
   pending_.clear();
   return keys;
 }
@@ -113,9 +114,11 @@ std::optional<std::int64_t> KeyDecoder::Deadline() const {
   return pendingSinceMs_ + (loneEsc ? escapeDelayMs_ : kIncompleteSequenceMs);
 }
 
-void KeyDecoder::Take(std::uint8_t byte, std::int64_t nowMs, std::vector<KeyPress>& keys) {
+void KeyDecoder::Take(std::uint8_t byte, std::int64_t nowMs, TerminalInputs& keys) {
   if (pending_.empty()) {
     TakeFirst(byte, nowMs, keys);
+  } else if (pending_.starts_with(kX10ReportStart)) {
+    TakeX10Report(byte, nowMs, keys);
   } else if (pending_[0] == kEsc) {
     TakeEscape(byte, nowMs, keys);
   } else {
@@ -123,7 +126,7 @@ void KeyDecoder::Take(std::uint8_t byte, std::int64_t nowMs, std::vector<KeyPres
   }
 }
 
-void KeyDecoder::TakeFirst(std::uint8_t byte, std::int64_t nowMs, std::vector<KeyPress>& keys) {
+void KeyDecoder::TakeFirst(std::uint8_t byte, std::int64_t nowMs, TerminalInputs& keys) {
   const bool startsSequence = byte == kEsc || (byte >= 0xC2 && byte <= 0xF4);
   if (startsSequence) {
     pending_.assign(1, static_cast<char>(byte));
@@ -133,22 +136,22 @@ void KeyDecoder::TakeFirst(std::uint8_t byte, std::int64_t nowMs, std::vector<Ke
   switch (byte) {
     case '\r':
     case '\n':
-      keys.push_back({13, 0});
+      keys.push_back(KeyPress{13, 0});
       return;
     case 0x7F:
     case 0x08:
-      keys.push_back({8, 0});
+      keys.push_back(KeyPress{8, 0});
       return;
     case 0x00:
       // Ctrl-@ has no character of its own: a 0 in the keyboard buffer starts an extended key.
       return;
     default:
       // Other bytes above 0x7F are no UTF-8 start; they are dropped.
-      if (byte < 0x80) keys.push_back({byte, 0});
+      if (byte < 0x80) keys.push_back(KeyPress{byte, 0});
   }
 }
 
-void KeyDecoder::TakeEscape(std::uint8_t byte, std::int64_t nowMs, std::vector<KeyPress>& keys) {
+void KeyDecoder::TakeEscape(std::uint8_t byte, std::int64_t nowMs, TerminalInputs& keys) {
   const bool loneEsc = pending_.size() == 1;
   if (loneEsc && (byte == '[' || byte == 'O')) {
     pending_ += static_cast<char>(byte);
@@ -160,7 +163,7 @@ void KeyDecoder::TakeEscape(std::uint8_t byte, std::int64_t nowMs, std::vector<K
   // ESC and at once a letter or digit: that key with Alt, as the PC keyboard gives it.
   if (loneEsc) {
     if (const std::optional<std::uint8_t> alt = scan::AltScan(static_cast<char>(byte))) {
-      keys.push_back({0, *alt});
+      keys.push_back(KeyPress{0, *alt});
       pending_.clear();
       return;
     }
@@ -175,21 +178,43 @@ void KeyDecoder::TakeEscape(std::uint8_t byte, std::int64_t nowMs, std::vector<K
     return;
   }
   const bool linuxFunctionKey = pending_.size() == 3 && pending_[2] == '[';
-  if (pending_ == "\x1b[" && byte == '[') {
+  // ESC [ [ starts the Linux console's function keys, ESC [ M an X10 mouse report, whose three
+  // bytes are any.
+  if (pending_ == "\x1b[" && (byte == '[' || byte == 'M')) {
     pending_ += static_cast<char>(byte);
     return;
   }
   if (byte < 0x40 && !linuxFunctionKey) {
-    if (pending_.size() < kLongestSequence) pending_ += static_cast<char>(byte);
+    if (pending_.size() <= kLongestSequence) pending_ += static_cast<char>(byte);
     return;
   }
+  const bool cut = pending_.size() > kLongestSequence;
   pending_ += static_cast<char>(byte);
   // An unknown sequence goes whole: none of its bytes may reach the program as typed text.
-  if (const std::optional<std::uint8_t> scan = SequenceKey(pending_)) keys.push_back({0, *scan});
+  if (!cut) {
+    if (pending_.starts_with(kSgrReportStart)) {
+      if (const std::optional<MouseEvent> press = SgrMouseReport(pending_)) keys.emplace_back(*press);
+    } else if (const std::optional<std::uint8_t> scan = SequenceKey(pending_)) {
+      keys.emplace_back(KeyPress{0, *scan});
+    }
+  }
   pending_.clear();
 }
 
-void KeyDecoder::TakeUtf8(std::uint8_t byte, std::int64_t nowMs, std::vector<KeyPress>& keys) {
+void KeyDecoder::TakeX10Report(std::uint8_t byte, std::int64_t nowMs, TerminalInputs& keys) {
+  // A report's values are 32 and above: a control byte breaks it, and is typed on its own.
+  if (byte < 0x20) {
+    pending_.clear();
+    TakeFirst(byte, nowMs, keys);
+    return;
+  }
+  pending_ += static_cast<char>(byte);
+  if (pending_.size() < kX10ReportLength) return;
+  if (const std::optional<MouseEvent> press = X10MouseReport(pending_)) keys.emplace_back(*press);
+  pending_.clear();
+}
+
+void KeyDecoder::TakeUtf8(std::uint8_t byte, std::int64_t nowMs, TerminalInputs& keys) {
   const auto lead = static_cast<std::uint8_t>(pending_[0]);
   const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
   // The second byte also rules out overlong forms, surrogates and code points past U+10FFFF.
@@ -215,7 +240,7 @@ void KeyDecoder::TakeUtf8(std::uint8_t byte, std::int64_t nowMs, std::vector<Key
   const std::optional<std::uint8_t> code = Cp437FromUnicode(codePoint);
   // The pictures of the control codes stay pictures: typed, they would be Enter, Esc or
   // Backspace.
-  if (code && *code >= 0x20 && *code != 0x7F) keys.push_back({*code, 0});
+  if (code && *code >= 0x20 && *code != 0x7F) keys.push_back(KeyPress{*code, 0});
 }
 
 }  // namespace dos

@@ -8,10 +8,11 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
+#include <variant>
 
 #include "platform/dos/keyboard.h"
 #include "platform/dos/machine.h"
+#include "platform/dos/mouse.h"
 #include "platform/dos/screen.h"
 #include "platform/protocol/companion_protocol.h"
 #include "platform/terminal/tty.h"
@@ -91,7 +92,7 @@ void TerminalConsole::Exit(int code, std::string_view report) {
 }
 
 void TerminalConsole::Take() {
-  tty::EnterRawMode();
+  tty::EnterRawMode(environment_.mouseReports);
   taken_ = true;
   FitWindow();
 }
@@ -110,7 +111,7 @@ void TerminalConsole::FitWindow() {
 bool TerminalConsole::HandleSignals() {
   const tty::Signals signals = tty::TakeSignals();
   // Back from a stop: meanwhile the shell had the terminal in its own modes.
-  if (signals.continued) tty::EnterRawMode();
+  if (signals.continued) tty::EnterRawMode(environment_.mouseReports);
   if (!signals.continued && !signals.resized) return false;
   // Either way the screen may be anything now: paint it whole.
   FitWindow();
@@ -122,11 +123,17 @@ bool TerminalConsole::ReadInput() {
   if (signalled) Draw();
   std::string bytes;
   if (!tty::ReadReady(bytes)) Exit(1, {});
-  const std::vector<KeyPress> keys = decoder_.Feed(bytes, NowMs());
-  // While the notice hides the screen, a key would act on what the user cannot see.
+  const TerminalInputs inputs = decoder_.Feed(bytes, NowMs());
+  // While the notice hides the screen, a key or a click would act on what the user cannot see.
   if (!fits_) return signalled;
-  for (const KeyPress& key : keys) PushKey(key.character, key.scan);
-  return signalled || !keys.empty();
+  for (const TerminalInput& input : inputs) {
+    if (const auto* key = std::get_if<KeyPress>(&input)) {
+      PushKey(key->character, key->scan);
+    } else {
+      PushMouse(std::get<MouseEvent>(input));
+    }
+  }
+  return signalled || !inputs.empty();
 }
 
 int TerminalConsole::WaitMs(int timeoutMs) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/dos/mouse.h"
 #include "platform/terminal/key_decoder.h"
 
 namespace dos {
@@ -26,12 +28,23 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+// A type of one of these names, or one that begins with one (xterm-256color, screen.xterm).
+bool NamedAfter(const char* term, std::span<const std::string_view> known) {
+  if (term == nullptr) return false;
+  const std::string_view type(term);
+  return std::ranges::any_of(known, [type](std::string_view name) { return type.starts_with(name); });
+}
+
 }  // namespace
 
 TerminalEnvironment ReadTerminalEnvironment() {
   const char* term = std::getenv("TERM");
-  return {PositionsCursor(term), LocaleIsUtf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG")),
-          IsLinuxConsole(term), ScrollsRegion(term), EscapeDelayMs(std::getenv("ESCDELAY"))};
+  return {PositionsCursor(term),
+          LocaleIsUtf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG")),
+          IsLinuxConsole(term),
+          ScrollsRegion(term),
+          GivesMouseReports(term) && !MouseTurnedOff(),
+          EscapeDelayMs(std::getenv("ESCDELAY"))};
 }
 
 bool LocaleIsUtf8(const char* lcAll, const char* lcCtype, const char* lang) {
@@ -50,10 +63,13 @@ bool IsLinuxConsole(const char* term) {
 }
 
 bool ScrollsRegion(const char* term) {
-  if (term == nullptr) return false;
-  const std::string_view type(term);
-  return std::ranges::any_of(std::array<std::string_view, 4>{"xterm", "tmux", "screen", "linux"},
-                             [type](std::string_view known) { return type.starts_with(known); });
+  constexpr std::array<std::string_view, 4> kKnown{"xterm", "tmux", "screen", "linux"};
+  return NamedAfter(term, kKnown);
+}
+
+bool GivesMouseReports(const char* term) {
+  constexpr std::array<std::string_view, 7> kKnown{"xterm", "tmux", "screen", "rxvt", "alacritty", "foot", "wezterm"};
+  return NamedAfter(term, kKnown);
 }
 
 int EscapeDelayMs(const char* escDelay) {

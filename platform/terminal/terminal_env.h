@@ -1,6 +1,7 @@
 // What the environment says about the terminal: whether it can position the cursor at all,
 // whether it takes UTF-8, whether it is the Linux console, and how long a lone ESC waits for the
-// rest of a sequence, and whether it scrolls a region of rows.
+// rest of a sequence, whether it scrolls a region of rows, and whether the program asks it for
+// the mouse.
 #pragma once
 
 namespace dos {
@@ -10,6 +11,7 @@ struct TerminalEnvironment {
   bool utf8 = false;
   bool linuxConsole = false;
   bool scrollRegion = false;
+  bool mouseReports = false;
   int escapeDelayMs = 0;
 };
 
@@ -25,6 +27,11 @@ bool IsLinuxConsole(const char* term);
 // The terminals known to scroll the rows between two margins (DECSTBM) on their own: xterm, tmux,
 // screen and the Linux console, and the types named after them.
 bool ScrollsRegion(const char* term);
+// The terminals known to report the mouse in the SGR form, or else in the X10 one: xterm and
+// those that take its name (gnome-terminal, konsole, kitty, iTerm2 ...), tmux, screen, rxvt,
+// alacritty, foot and WezTerm, and the types named after them. Not the Linux console, where the
+// mouse is gpm's, for its own selection, nor a dumb terminal.
+bool GivesMouseReports(const char* term);
 // ESCDELAY in milliseconds, 0 to 1000 (larger values are cut to 1000); the default when it is
 // unset or no number.
 int EscapeDelayMs(const char* escDelay);

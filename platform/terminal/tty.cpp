@@ -22,6 +22,14 @@ termios SavedModes{};
 bool HandlersInstalled = false;
 // Raw mode is on: an ending signal must give the terminal back. Cleared by whoever restores.
 volatile std::sig_atomic_t RawActive = 0;
+// The terminal sends mouse reports: whoever restores turns them off, or the shell after the
+// program would get them as typed text.
+volatile std::sig_atomic_t MouseActive = 0;
+
+// Presses of the buttons and notches of the wheel (1000), with the cell in decimal (1006), which
+// has no limit of 223 columns as the bytes of the older form have; no motion (1002, 1003), which
+// would wake the program at every move. Turned off by companion::kMouseReportsOff.
+constexpr std::string_view kMouseReportsOn = "\x1b[?1000h\x1b[?1006h";
 
 // The self-pipe: a handler cannot run the program's code, so it leaves a byte that wakes the
 // wait loop, which does the work.
@@ -50,9 +58,16 @@ void SetModes(const termios& modes) {
   }
 }
 
+void TurnMouseOff() {
+  if (MouseActive == 0) return;
+  MouseActive = 0;
+  WriteAll(STDOUT_FILENO, companion::kMouseReportsOff.data(), companion::kMouseReportsOff.size());
+}
+
 void RestoreFromSignal() {
   if (RawActive == 0) return;
   RawActive = 0;
+  TurnMouseOff();
   WriteAll(STDOUT_FILENO, companion::kAfterSignal.data(), companion::kAfterSignal.size());
   SetModes(SavedModes);
 }
@@ -150,7 +165,7 @@ void InstallHandlers() {
 
 bool IsTerminal() { return ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1; }
 
-void EnterRawMode() {
+void EnterRawMode(bool mouseReports) {
   if (!HandlersInstalled) {
     ::tcgetattr(STDIN_FILENO, &SavedModes);
     InstallHandlers();
@@ -167,10 +182,16 @@ void EnterRawMode() {
   raw.c_cc[VTIME] = 0;
   SetModes(raw);
   RawActive = 1;
+  // After the modes: before them, the terminal's line discipline would echo a report.
+  if (mouseReports) {
+    WriteAll(STDOUT_FILENO, kMouseReportsOn.data(), kMouseReportsOn.size());
+    MouseActive = 1;
+  }
 }
 
 void Restore(std::string_view bytes) {
   RawActive = 0;
+  TurnMouseOff();
   WriteAll(STDOUT_FILENO, bytes.data(), bytes.size());
   SetModes(SavedModes);
 }

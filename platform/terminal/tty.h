@@ -11,12 +11,13 @@ namespace dos::tty {
 // Standard input and output both.
 bool IsTerminal();
 
-// No echo, no line editing, no translation either way; the interrupt keys still signal. The
-// first call saves the terminal's own modes and installs the handlers that give them back when
-// the process is ended, stopped or crashes.
-void EnterRawMode();
+// No echo, no line editing, no translation either way; the interrupt keys still signal; with
+// mouseReports, the terminal reports the presses of the mouse among the keys. The first call
+// saves the terminal's own modes and installs the handlers that give them back, the mouse
+// reports turned off, when the process is ended, stopped or crashes.
+void EnterRawMode(bool mouseReports);
 
-// The bytes, then the saved modes.
+// The mouse reports turned off, the bytes, then the saved modes.
 void Restore(std::string_view bytes);
 
 // All of the bytes in one write, as far as the device takes them.

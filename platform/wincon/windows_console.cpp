@@ -14,11 +14,13 @@
 #include "platform/files/console_window.h"
 #include "platform/files/user_text.h"
 #include "platform/dos/machine.h"
+#include "platform/dos/mouse.h"
 #include "platform/files/windows_sdk.h"
 #include "platform/wincon/console_buffer.h"
 #include "platform/wincon/console_cells.h"
 #include "platform/wincon/console_end.h"
 #include "platform/wincon/console_keys.h"
+#include "platform/wincon/console_mouse.h"
 
 namespace dos {
 
@@ -63,7 +65,9 @@ COORD Moved(COORD at, SHORT down) { return {at.X, static_cast<SHORT>(at.Y + down
 
 void Restore(CursorEnd end) {
   if (!End.GiveBack()) return;
-  SetConsoleMode(Before.input, Before.inputMode);
+  // With the extended flags, so that Quick Edit comes back as found, which the mode word of a
+  // console that leaves that flag out of its answer would not bring.
+  SetConsoleMode(Before.input, Before.inputMode | ENABLE_EXTENDED_FLAGS);
   SetConsoleMode(Before.output, Before.outputMode);
   // The palette and the colours of new text as the user had them, then the buffer's size, with
   // the picture where the window shows it.
@@ -109,6 +113,7 @@ struct WindowsConsole::Host {
   HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   SMALL_RECT window{};
+  ConsoleMouse mouse;
 };
 
 WindowsConsole::WindowsConsole() : host_(std::make_unique<Host>()) { End.Open(); }
@@ -156,9 +161,11 @@ void WindowsConsole::Take() {
   });
   // Before the console reports resizes: this one is the program's own.
   Before.sized.Take(host_->output, Before.buffer.dwSize, Before.buffer.srWindow);
-  // Keys and resizes, no line editing or echo; Ctrl-C and Ctrl-Break still end the run, through
-  // the handler.
-  SetConsoleMode(host_->input, ENABLE_WINDOW_INPUT | ENABLE_PROCESSED_INPUT | ENABLE_EXTENDED_FLAGS);
+  // Keys, resizes and the mouse, no line editing or echo; Ctrl-C and Ctrl-Break still end the
+  // run, through the handler. Quick Edit would take a click for a selection of its own: it is off
+  // while the mouse is the program's, and as the user had it with the mouse turned off.
+  const DWORD mouse = MouseTurnedOff() ? Before.inputMode & ENABLE_QUICK_EDIT_MODE : ENABLE_MOUSE_INPUT;
+  SetConsoleMode(host_->input, ENABLE_WINDOW_INPUT | ENABLE_PROCESSED_INPUT | ENABLE_EXTENDED_FLAGS | mouse);
   SetColourTable(host_->output, PcPalette());
   FitWindow();
 }
@@ -209,6 +216,14 @@ bool WindowsConsole::ReadEvents(bool& keys) {
     for (DWORD i = 0; i < got; ++i) {
       const INPUT_RECORD& event = events[i];
       if (event.EventType == WINDOW_BUFFER_SIZE_EVENT) repaint = true;
+      if (event.EventType == MOUSE_EVENT) {
+        // No press while the notice hides the screen: it has no rows then.
+        if (const std::optional<MouseEvent> press = host_->mouse.Translate(event.Event.MouseEvent, host_->window, rows_)) {
+          PushMouse(*press);
+          keys = true;
+        }
+        continue;
+      }
       if (event.EventType != KEY_EVENT) continue;
       const std::optional<KeyPress> key = TranslateKey(event.Event.KeyEvent);
       // While the notice hides the screen, a key would act on what the user cannot see.

@@ -1,7 +1,7 @@
 // The console on Windows: the text page written into the console window's top-left corner with
-// WriteConsoleOutputW in the PC's palette, the keys read with ReadConsoleInputW, and the console
-// given back as it was found however the run ends: its modes, cursor, colours, palette and the
-// buffer's size.
+// WriteConsoleOutputW in the PC's palette, the keys and the mouse read with ReadConsoleInputW,
+// and the console given back as it was found however the run ends: its modes, cursor, colours,
+// palette and the buffer's size.
 #pragma once
 
 #include <memory>

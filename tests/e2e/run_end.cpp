@@ -38,6 +38,7 @@ testing::AssertionResult LeftAsFound(const TmuxSession& session, const Exit& exi
                                        << exit.sttyAfter;
   }
   if (const testing::AssertionResult cooked = Cooked(exit.sttyAfter); !cooked) return cooked;
+  if (testing::AssertionResult mouse = NoMouseReports(session); !mouse) return mouse;
   const std::string sgr = LastSgr(session.RawOutput());
   if (sgr != "\x1b[0m" && sgr != "\x1b[m") {
     return testing::AssertionFailure() << "colours left set by " << testing::PrintToString(sgr);

@@ -16,7 +16,7 @@ namespace e2e {
 testing::AssertionResult EndsWith(const TmuxSession& session, int code, std::optional<Exit>& exit);
 
 // The terminal as the run found it, for a shell to go on with: the cursor shown at the start of
-// `row`, the modes as they were, a shell's, and no colour set.
+// `row`, the modes as they were, a shell's, no mouse reports, and no colour set.
 testing::AssertionResult LeftAsFound(const TmuxSession& session, const Exit& exit, int row);
 
 // What a normal end leaves behind the farewell: that, with the cursor on the line below it.

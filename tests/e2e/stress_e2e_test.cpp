@@ -63,6 +63,7 @@ testing::AssertionResult LeftSane(const TmuxSession& session, const Exit& exit) 
     return testing::AssertionFailure() << "modes before:\n" << exit.sttyBefore << "after:\n" << exit.sttyAfter;
   }
   if (testing::AssertionResult cooked = Cooked(exit.sttyAfter); !cooked) return cooked;
+  if (testing::AssertionResult mouse = NoMouseReports(session); !mouse) return mouse;
   if (!session.CursorState().visible) return testing::AssertionFailure() << "the cursor is left hidden";
   const std::string sgr = LastSgr(session.RawOutput());
   if (sgr != "\x1b[0m" && sgr != "\x1b[m") {
@@ -499,6 +500,7 @@ TEST_F(StressE2eTest, StopGivesTheTerminalBackAndContinueTakesItAgainWithAFullRe
     ASSERT_TRUE(WaitForProcessState(pid, 'T')) << "the program did not stop";
     stoppedModes.push_back(SttyOf(tty));
     EXPECT_TRUE(Cooked(stoppedModes.back()));
+    EXPECT_TRUE(NoMouseReports(*session)) << "while the shell has the terminal";
     EXPECT_TRUE(session->CursorState().visible) << "the cursor is hidden while the shell has the terminal";
     // Meanwhile the shell clears the screen and writes on it: only a whole new frame brings the
     // menu back.
@@ -508,6 +510,7 @@ TEST_F(StressE2eTest, StopGivesTheTerminalBackAndContinueTakesItAgainWithAFullRe
     ASSERT_EQ(::kill(pid, SIGCONT), 0);
     EXPECT_TRUE(ShowsScreen(*session, MainMenuScreen(line)));
     EXPECT_FALSE(session->CursorState().visible);
+    EXPECT_EQ(MouseModes(*session), "1000 1006") << "the mouse is the program's again";
     session->SendKeys(round.keys);
     line = round.line;
     EXPECT_TRUE(ShowsScreen(*session, MainMenuScreen(line))) << "keys after the continue";

@@ -23,6 +23,7 @@
 #include "tests/e2e/pane_tty.h"
 #include "tests/e2e/run_end.h"
 #include "tests/e2e/screen_match.h"
+#include "tests/e2e/terminal_state.h"
 
 namespace e2e {
 namespace {
@@ -165,6 +166,43 @@ TEST_F(TerminalE2eTest, KeysTypedBehindTheSizeNoticeAreDropped) {
   session.Resize(Screen::kColumns, Screen::kRows);
   EXPECT_TRUE(ShowsScreen(session, MainMenuScreen(1)));
   EXPECT_TRUE(game.Exists(support::PilotFileName(pilot)));
+}
+
+// The mouse's reports are asked for while the program has a terminal that gives them, once, with
+// no motion, and turned off at the end; a terminal of another type, or VAZIZIR_MOUSE=0, is never
+// asked. (The stops and the other ends are checked where they are tested, by LeftAsFound.)
+TEST_F(TerminalE2eTest, TheMouseIsAskedForWhereTheTerminalGivesIt) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> env;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"tmux's own type", {}, true},
+      {"xterm", {"TERM=xterm-256color"}, true},
+      {"a setting that keeps it", {"VAZIZIR_MOUSE=1"}, true},
+      {"the Linux console", {"TERM=linux"}, false},
+      {"turned off", {"VAZIZIR_MOUSE=0"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TmuxSession session(Launch{{kProgram, kMarker, "-I"}, game.path(), Environment(c.env)});
+    ASSERT_TRUE(session.WaitForText(" About"));
+    EXPECT_EQ(MouseModes(session), c.asked ? "1000 1006" : "");
+    session.SendKeys({"Escape"});
+    std::optional<Exit> exit;
+    ASSERT_TRUE(EndsWith(session, 0, exit));
+    EXPECT_TRUE(LeftAfterFarewell(session, *exit));
+    const std::string raw = session.RawOutput();
+    const std::size_t on = raw.find(kMouseOn);
+    if (c.asked) {
+      ASSERT_NE(on, std::string::npos) << raw;
+      EXPECT_EQ(on, raw.rfind(kMouseOn)) << "asked for more than once";
+      EXPECT_GT(raw.rfind(kMouseOff), on) << "not turned off after it was asked for";
+    } else {
+      EXPECT_EQ(raw.find("\x1b[?100"), std::string::npos) << testing::PrintToString(raw);
+    }
+  }
 }
 
 // Alt with a letter arrives as ESC and the letter: it is not Esc, which would end the run here.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 namespace e2e {
 
@@ -31,6 +32,30 @@ std::string LastSgr(const std::string& raw) {
     if (end < raw.size() && raw[end] == 'm') last = raw.substr(at, end - at + 1);
   }
   return last;
+}
+
+std::string MouseModes(const TmuxSession& session) {
+  const std::pair<const char*, const char*> modes[] = {
+      {"1000", "#{mouse_standard_flag}"},
+      {"1002", "#{mouse_button_flag}"},
+      {"1003", "#{mouse_all_flag}"},
+      {"1005", "#{mouse_utf8_flag}"},
+      {"1006", "#{mouse_sgr_flag}"},
+  };
+  std::string set;
+  for (const auto& [number, format] : modes) {
+    if (session.Format(format) != "1") continue;
+    if (!set.empty()) set += ' ';
+    set += number;
+  }
+  return set;
+}
+
+testing::AssertionResult NoMouseReports(const TmuxSession& session) {
+  if (const std::string modes = MouseModes(session); !modes.empty()) {
+    return testing::AssertionFailure() << "the terminal still sends the mouse's reports (modes " << modes << ")";
+  }
+  return testing::AssertionSuccess();
 }
 
 }  // namespace e2e

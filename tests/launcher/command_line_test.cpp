@@ -64,7 +64,8 @@ TEST_F(CompanionTest, HelpAndVersionAnswerWithoutStartingTheProgram) {
     const std::string named = std::string(c.dir).empty() ? here : here + "/" + c.dir;
     EXPECT_TRUE(Mentions(run.out, "\n  " + named + "\n")) << run.out;
     for (const char* part : {"Home", "End", "PgUp", "PgDn", "Enter", "Space", "Esc", "VAZIZIR_GAME", "VISUAL",
-                             "EDITOR", "VAZIZIR_DRIVE_C", "ESCDELAY", "VAZIZIR_BACKUPS", "VZBACKUP", "--restore RUN",
+                             "EDITOR", "VAZIZIR_DRIVE_C", "ESCDELAY", "VAZIZIR_BACKUPS", "VAZIZIR_MOUSE", "VZBACKUP",
+                             "--restore RUN",
                              "man vazizir"}) {
       EXPECT_TRUE(Mentions(run.out, part)) << part;
     }

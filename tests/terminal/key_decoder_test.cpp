@@ -12,7 +12,9 @@ namespace {
 
 using dos::KeyDecoder;
 using dos::KeyPress;
-using Keys = std::vector<KeyPress>;
+using dos::MouseButton;
+using dos::MouseEvent;
+using Keys = dos::TerminalInputs;
 
 constexpr KeyPress kEsc{27, 0};
 constexpr KeyPress Key(char c) { return {static_cast<std::uint8_t>(c), 0}; }
@@ -25,6 +27,11 @@ constexpr KeyPress kHome = Extended(scan::kHome), kEnd = Extended(scan::kEnd), k
 constexpr KeyPress kIns = Extended(scan::kIns), kDel = Extended(scan::kDel);
 constexpr KeyPress F(int n) { return Extended(static_cast<std::uint8_t>(scan::kF1 - 1 + n)); }
 constexpr KeyPress Alt(std::uint8_t scan) { return Extended(scan); }
+constexpr MouseEvent Left(int column, int row) { return {MouseButton::kLeft, column, row}; }
+constexpr MouseEvent Middle(int column, int row) { return {MouseButton::kMiddle, column, row}; }
+constexpr MouseEvent Right(int column, int row) { return {MouseButton::kRight, column, row}; }
+constexpr MouseEvent WheelUp(int column, int row) { return {MouseButton::kWheelUp, column, row}; }
+constexpr MouseEvent WheelDown(int column, int row) { return {MouseButton::kWheelDown, column, row}; }
 
 struct SequenceCase {
   const char* name;
@@ -59,7 +66,7 @@ const SequenceCase kSequences[] = {
      std::string("\xC3") + "A",
      {Key('A')}},
     {"unknown tilde keys", "\x1b[99~\x1b[200~\x1b[23~", {}},
-    {"private forms", "\x1b[<0;3;4M\x1b[?1;2c", {}},
+    {"private forms", "\x1b[?1;2c\x1b[?25h\x1b[>0;1;2c", {}},
     {"unknown finals", "\x1bOz\x1b[[Z\x1b[1;5E\x1bO~", {}},
     {"overlong parameters", "\x1b[" + std::string(100, '1') + "~", {}},
     {"Alt with a letter or digit",
@@ -73,6 +80,32 @@ const SequenceCase kSequences[] = {
      {kEsc, Key('-'), kEsc, Key(13), kEsc, Key(' ')}},
     {"ESC ESC", "\x1b\x1b[A", {kEsc, kUp}},
     {"sequence broken by a control", "\x1b[1\r\x1bO\t", {Key(13), Key(9)}},
+    // The mouse: the SGR reports the program asks for, and the X10 ones of older terminals, whose
+    // three bytes are the button, the column and the row, each 32 above its value.
+    {"SGR presses, corner to corner",
+     "\x1b[<0;1;1M\x1b[<1;80;25M\x1b[<2;40;12M",
+     {Left(1, 1), Middle(80, 25), Right(40, 12)}},
+    {"SGR wheel", "\x1b[<64;5;6M\x1b[<65;7;8M", {WheelUp(5, 6), WheelDown(7, 8)}},
+    {"SGR releases, motion, modifiers, a tilted wheel and extra buttons are dropped",
+     "\x1b[<0;1;1m\x1b[<64;1;1m\x1b[<32;1;1M\x1b[<35;2;2M\x1b[<4;1;1M\x1b[<8;1;1M\x1b[<16;1;1M\x1b[<80;1;1M"
+     "\x1b[<66;1;1M\x1b[<67;1;1M\x1b[<128;1;1M\x1b[<3;1;1M",
+     {}},
+    {"SGR off the screen", "\x1b[<0;81;1M\x1b[<0;1;26M\x1b[<0;0;5M\x1b[<0;5;0M\x1b[<64;300;300M", {}},
+    {"SGR broken",
+     "\x1b[<0;1M\x1b[<0;1;1;1M\x1b[<;1;1M\x1b[<0;;1M\x1b[<0;1;M\x1b[<0;1;1X\x1b[<-1;1;1M\x1b[<0;+1;1M"
+     "\x1b[<0:1;1M\x1b[<a\x1b[<99999999999;1;1M\x1b[<0;1;1" + std::string(40, '0') + "M",
+     {}},
+    {"SGR broken by a control", "\x1b[<0;5\r\x1b[<0;\t", {Key(13), Key(9)}},
+    {"X10 presses and wheel",
+     "\x1b[M !!\x1b[M\"p9\x1b[M!+,\x1b[M`+,\x1b[Ma+,",
+     {Left(1, 1), Right(80, 25), Middle(11, 12), WheelUp(11, 12), WheelDown(11, 12)}},
+    {"X10 releases, modifiers and cells off the screen are dropped",
+     "\x1b[M#!!\x1b[M$!!\x1b[M0!!\x1b[M@!!\x1b[M q!\x1b[M !:\x1b[M \xff\xff",
+     {}},
+    {"X10 broken by a control", "\x1b[M \r\x1b[M!!\x1b[A", {Key(13), kUp}},
+    {"mouse among keys",
+     "a\x1b[A\x1b[<0;3;4M\x1b[Bb\x1b[M !!c\x1b[<65;1;2M\xC3\xA9",
+     {Key('a'), kUp, Left(3, 4), kDown, Key('b'), Left(1, 1), Key('c'), WheelDown(1, 2), Key('\x82')}},
 };
 
 class SequenceTest : public ::testing::TestWithParam<SequenceCase> {};
@@ -158,6 +191,22 @@ TEST(KeyDecoderTest, IncompleteSequenceIsDroppedAfterHalfASecond) {
   EXPECT_EQ(decoder.Expire(1500), Keys{});
   EXPECT_EQ(decoder.Deadline(), std::nullopt);
   EXPECT_EQ(decoder.Feed("5A", 1600), (Keys{Key('5'), Key('A')}));
+}
+
+// A report cut by the reads completes within the time a sequence has, and goes whole without it.
+TEST(KeyDecoderTest, AMouseReportSplitAcrossReads) {
+  KeyDecoder decoder;
+  EXPECT_EQ(decoder.Feed("\x1b[<0;1", 0), Keys{});
+  EXPECT_EQ(decoder.Feed("2;", 200), Keys{});
+  EXPECT_EQ(decoder.Feed("7M\x1b[M", 499), Keys{Left(12, 7)});
+  EXPECT_EQ(decoder.Feed(" ", 600), Keys{});
+  EXPECT_EQ(decoder.Feed("!\"", 700), Keys{Left(1, 2)});
+
+  EXPECT_EQ(decoder.Feed("\x1b[<0;12;7", 1000), Keys{});
+  EXPECT_EQ(decoder.Expire(1500), Keys{});
+  EXPECT_EQ(decoder.Feed("\x1b[M !", 2000), Keys{});
+  EXPECT_EQ(decoder.Expire(2500), Keys{});
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
 }
 
 TEST(KeyDecoderTest, IncompleteUtf8IsDroppedAfterHalfASecond) {

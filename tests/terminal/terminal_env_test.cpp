@@ -56,6 +56,17 @@ TEST(TerminalEnvTest, ScrollRegionByType) {
   EXPECT_FALSE(dos::ScrollsRegion(nullptr));
 }
 
+TEST(TerminalEnvTest, MouseReportsByType) {
+  for (const char* term : {"xterm", "xterm-256color", "xterm-kitty", "tmux-256color", "screen", "screen.xterm-256color",
+                           "rxvt-unicode-256color", "alacritty", "foot", "wezterm"}) {
+    EXPECT_TRUE(dos::GivesMouseReports(term)) << term;
+  }
+  for (const char* term : {"linux", "linux-16color", "dumb", "vt100", "ansi", ""}) {
+    EXPECT_FALSE(dos::GivesMouseReports(term)) << term;
+  }
+  EXPECT_FALSE(dos::GivesMouseReports(nullptr));
+}
+
 TEST(TerminalEnvTest, LinuxConsole) {
   EXPECT_TRUE(dos::IsLinuxConsole("linux"));
   EXPECT_TRUE(dos::IsLinuxConsole("linux-16color"));
