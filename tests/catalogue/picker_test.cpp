@@ -145,14 +145,32 @@ class PickerTest : public test::ScreenFixture {
     return out.str();
   }
 
-  // Runs the picker until the keys are used up and it keeps polling; the screen it drew before.
+  ui::BoxRef frame;
+
+  // The box the callers draw the list in: the pilot list's with its header, the others' without.
+  void OpenFrame(ListKind kind) {
+    const Layout at = LayoutOf(kind);
+    if (kind == ListKind::Pilots) {
+      ASSERT_TRUE(OpenEntryListBox(frame, at.x, at.width, "Select a pilot", " nr   name", ""));
+    } else {
+      OpenPickBox(frame, at.x, at.y, at.width, "Select", "", kPickerPage);
+    }
+  }
+
+  std::uint8_t Pick(ListKind kind, int start) {
+    const Layout at = LayoutOf(kind);
+    return PickList(kind, start, *frame, at.x, at.y, at.width);
+  }
+
+  // Runs the picker in its frame until the keys are used up and it keeps polling; the screen,
+  // frame drawn, before it.
   dos::CellPage RunUntilIdle(ListKind kind, int start, const Keys& keys) {
     dos::ClearKeyboard();
     FillPattern();
+    OpenFrame(kind);
     const dos::CellPage before = dos::TextMemory;
     console.TypeEach(keys);
-    const Layout at = LayoutOf(kind);
-    EXPECT_THROW(PickList(kind, start, at.x, at.y, at.width), dos::HeadlessStop);
+    EXPECT_THROW(Pick(kind, start), dos::HeadlessStop);
     return before;
   }
 
@@ -256,9 +274,9 @@ TEST_F(PickerTest, EnterReturnsTheIndexEscReturns255AndBothLeavePickedEntry) {
     CurrentEntry = 7;
     PickedEntry = 99;
     dos::ClearKeyboard();
+    OpenFrame(c.kind);
     console.TypeEach(c.keys);
-    const Layout at = LayoutOf(c.kind);
-    EXPECT_EQ(PickList(c.kind, c.start, at.x, at.y, at.width), c.result);
+    EXPECT_EQ(Pick(c.kind, c.start), c.result);
     EXPECT_EQ(PickedEntry, c.picked);
     EXPECT_EQ(CurrentEntry, 7);
     EXPECT_EQ(EntryCount, 16);
