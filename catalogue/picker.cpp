@@ -100,9 +100,9 @@ struct Place {
   int width;
 };
 
-// A click on a row chooses its entry, on an arrow that shows it moves as a notch of the wheel
-// does, and elsewhere on the frame does nothing; a right click, or a left click outside the
-// frame, is Esc.
+// The key a press stands for (see PickList), with the highlight put on the row a click chose. The
+// arrows' column is the arrows' alone, so that a click meant to scroll never chooses the row
+// beside it.
 std::uint8_t KeyOfPress(const dos::MouseEvent& press, const Place& at, Window& w, int count) {
   switch (press.button) {
     case dos::MouseButton::kLeft: break;

@@ -66,7 +66,7 @@ constexpr HelpRow kMessageKeys[] = {
 constexpr HelpRow kVersionWarningKeys[] = {
     {"Enter, Space, Right", "go on to the main menu"},
     {"Esc", "end the program"},
-    {"A click on a line", "go on, where the highlight can rest"},
+    {"A click on the highlight", "go on, as Enter does"},
 };
 constexpr HelpRow kVersionWarningSetting[] = {
     {},
