@@ -12,6 +12,7 @@
 #include "session/run_state.h"
 #include "session/settings.h"
 #include "ui/box.h"
+#include "ui/keys.h"
 #include "ui/run_state.h"
 #include "ui/text.h"
 #include "ui/vocabulary.h"
@@ -56,9 +57,10 @@ void RunChoice(std::uint8_t choice) {
 void MainMenu() {
   ui::LeaveMenus = false;
   session::RunBatchOnExit = false;
-  if (!ui::HasOption("/I") && !ui::HasOption("-I") && !GameVersionMatches() && !ConfirmVersionWarning()) {
-    return;
-  }
+  const bool versionChecked = ui::HasOption("/I") || ui::HasOption("-I") || GameVersionMatches();
+  // The title screen has been up until now, and it takes no click.
+  ui::DropMousePresses();
+  if (!versionChecked && !ConfirmVersionWarning()) return;
   ui::BoxRef menu;
   ui::OpenBox(menu, 4, 2, 0, std::string(" ") + ui::kSquare + "  Main Menu", ui::BoxLook::MainMenu);
   AddMenuLines(menu);

@@ -58,6 +58,7 @@ bool GameVersionMatches() {
 bool ConfirmVersionWarning() {
   ui::BoxRef warning;
   ui::OpenBox(warning, 0, 5, kWarningWidth, "", ui::BoxLook::Warning);
+  warning->Help = ui::HelpTopic::VersionWarning;
   for (const WarningLine& line : kWarningLines) {
     ui::AddBoxLine(warning, ui::CenterText(line.text, kWarningWidth, ' '), line.kind);
   }

@@ -7,10 +7,13 @@
 #include "platform/dos/console.h"
 #include "platform/dos/frame_pacing.h"
 #include "platform/dos/machine.h"
+#include "platform/dos/mouse.h"
 #include "platform/dos/runtime.h"
 #include "ui/box.h"
 #include "ui/dialogs.h"
+#include "ui/help.h"
 #include "ui/keys.h"
+#include "ui/run_state.h"
 #include "ui/text.h"
 #include "ui/vocabulary.h"
 
@@ -89,6 +92,38 @@ void Draw(ListKind kind, Window& w, int count, int x, int y, int width) {
   if (count > kPickerPage) WriteArrowCell(x + width + 2, y + 17, ui::kDownTriangle, w.top < count - kPickerPage);
 }
 
+// Where the picker stands on the screen (see PickList) and the frame drawn around it.
+struct Place {
+  const ui::Box& frame;
+  int x;
+  int y;
+  int width;
+};
+
+// The key a press stands for (see PickList), with the highlight put on the row a click chose. The
+// arrows' column is the arrows' alone, so that a click meant to scroll never chooses the row
+// beside it.
+std::uint8_t KeyOfPress(const dos::MouseEvent& press, const Place& at, Window& w, int count) {
+  switch (press.button) {
+    case dos::MouseButton::kLeft: break;
+    case dos::MouseButton::kRight: return ui::kKeyEsc;
+    case dos::MouseButton::kWheelUp: return ui::kKeyUp;
+    case dos::MouseButton::kWheelDown: return ui::kKeyDown;
+    case dos::MouseButton::kMiddle: return ui::kNoKey;
+  }
+  if (!ui::OnBox(at.frame, press.column, press.row)) return ui::kKeyEsc;
+  const int r = press.row - (at.y + 2);
+  if (r < 1 || r > std::min(kPickerPage, count)) return ui::kNoKey;
+  if (press.column == at.x + at.width + 2) {
+    if (r == 1 && w.top > 0) return ui::kKeyUp;
+    if (r == kPickerPage && w.top < count - kPickerPage) return ui::kKeyDown;
+    return ui::kNoKey;
+  }
+  if (press.column <= at.x || press.column > at.x + at.width + 1) return ui::kNoKey;
+  w.index = w.top + r;
+  return ui::kKeyEnter;
+}
+
 }  // namespace
 
 void OpenPickBox(ui::BoxRef& box, int x, int y, int width, const std::string& title, const std::string& header,
@@ -109,14 +144,17 @@ bool OpenEntryListBox(ui::BoxRef& box, int x, int width, const std::string& titl
   return true;
 }
 
-std::uint8_t PickList(ListKind kind, int start, int x, int y, int width) {
+std::uint8_t PickList(ListKind kind, int start, const ui::Box& frame, int x, int y, int width) {
   const int count = ItemCount(kind);
+  const Place at{frame, x, y, width};
   Window w{start};
   for (;;) {
     Draw(kind, w, count, x, y, width);
     dos::IdleHook();
-    const std::uint8_t key = UpperKey(ui::ReadKeyCode());
+    std::uint8_t key = UpperKey(ui::ReadKeyCode());
+    if (key == ui::kKeyMouse) key = KeyOfPress(ui::LastMouse, at, w, count);
     switch (key) {
+      case ui::kKeyF1: ui::ShowHelp(frame.Help); break;
       case ui::kKeyHome: w.index = 1; break;
       case ui::kKeyEnd: w.index = count; break;
       case ui::kKeyUp: --w.index; break;

@@ -23,7 +23,10 @@ bool OpenEntryListBox(ui::BoxRef& box, int x, int width, const std::string& titl
 
 // The index chosen with Enter, or 255 for Esc; PickedEntry holds the highlighted index either
 // way. Row r stands at column x + 2, row y + 2 + r, width - 2 wide; the arrows at column
-// x + width + 2. The list must not be empty.
-std::uint8_t PickList(ListKind kind, int start, int x, int y, int width);
+// x + width + 2; frame is the box drawn around them, which tells a click beside the list from one
+// on it, and whose help F1 shows. The list must not be empty. The mouse chooses, moves and goes
+// back as the keys do: a click on a row is Enter on its entry, a notch of the wheel (or a click on
+// an arrow that shows) is Up or Down, a right click or a click outside the frame is Esc.
+std::uint8_t PickList(ListKind kind, int start, const ui::Box& frame, int x, int y, int width);
 
 }  // namespace catalogue

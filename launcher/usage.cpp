@@ -37,7 +37,9 @@ Any other word is refused.
 Keys: Up, Down, Home and End move the highlight, PgUp and PgDn by a page in a
 list, and a letter or digit jumps to the next entry that begins with it. Enter
 chooses (Space and Right too, in a menu); Esc goes back, and at the main menu
-ends the program.
+ends the program. F1 shows the keys of the screen. A click chooses a line or an
+entry, the wheel moves the highlight, and a right click or a click beside the
+box goes back as Esc does; only a key confirms a deletion.
 
 )";
 

@@ -109,7 +109,7 @@ ListResult ChangePlayerAircraft(ui::BoxRef& list) {
   catalogue::OpenPickBox(box, 30, 3, 33, kTitle, "", catalogue::kPickerPage);
   std::string& entry = catalogue::EntryList[catalogue::CurrentEntry];
   const int start = AircraftStartRow(entry);
-  const std::uint8_t row = catalogue::PickList(catalogue::ListKind::Aircraft, start, 30, 3, 33);
+  const std::uint8_t row = catalogue::PickList(catalogue::ListKind::Aircraft, start, *box, 30, 3, 33);
   ui::CloseBox(box, true);
   if (row == ui::kPollEsc || row == start) return ListResult::BackToList;
 

@@ -36,6 +36,7 @@ std::uint8_t ChooseModifyAction() {
   const bool briefing = HasBriefing(entry);
   ui::BoxRef box;
   ui::OpenBox(box, 32, 5, 0, " Modify custom mission", ui::BoxLook::ActionMenu);
+  box->Help = ui::HelpTopic::MissionActions;
   ui::AddBoxLine(box, ui::SubmenuLine(" Select any aircraft", 30), ui::SelectableIf(HasPlayerAircraft(entry)));
   ui::AddBoxLine(box, " Create default briefing", ui::SelectableIf(!briefing));
   ui::AddBoxLine(box, " Edit mission briefing", ui::SelectableIf(briefing));
@@ -75,7 +76,8 @@ void RunMissionEditor() {
     if (!catalogue::OpenEntryListBox(list, 6, 70, kListTitle, kHeader, "No missions found")) return;
     ListResult result = ListResult::BackToList;
     do {
-      const std::uint8_t choice = catalogue::PickList(catalogue::ListKind::Missions, catalogue::CurrentEntry, 6, 5, 70);
+      const std::uint8_t choice =
+          catalogue::PickList(catalogue::ListKind::Missions, catalogue::CurrentEntry, *list, 6, 5, 70);
       session::Settings.LastMission = ui::Columns(catalogue::EntryList[catalogue::PickedEntry], 1, kMissionNameWidth);
       if (choice == ui::kPollEsc) {
         ui::CloseBox(list, true);

@@ -60,8 +60,8 @@ NextStep ChooseMission(ui::BoxRef& list) {
   catalogue::OpenPickBox(missions, 30, 3, 28, kMissionTitle, "", catalogue::kPickerPage);
   const std::string line = Current();
   const int mission = ui::TextToInt(ui::Columns(line, kRosterMissionNumberColumn, kRosterMissionNumberColumn + 1));
-  const std::uint8_t choice =
-      catalogue::PickList(catalogue::CampaignListKind(ui::Column(line, kRosterMissionColumn)), mission, 30, 3, 28);
+  const catalogue::ListKind campaign = catalogue::CampaignListKind(ui::Column(line, kRosterMissionColumn));
+  const std::uint8_t choice = catalogue::PickList(campaign, mission, *missions, 30, 3, 28);
   ui::CloseBox(missions, !ui::LeaveMenus);
   if (choice == ui::kPollEsc) return NextStep::BackToActions;
   ui::HideBox(list);
@@ -128,7 +128,7 @@ NextStep PickAndAct(ui::BoxRef& list) {
   do {
     std::uint8_t choice = catalogue::CurrentEntry;
     if (next != NextStep::BackToActions) {
-      choice = catalogue::PickList(catalogue::ListKind::Pilots, catalogue::CurrentEntry, 12, 5, 60);
+      choice = catalogue::PickList(catalogue::ListKind::Pilots, catalogue::CurrentEntry, *list, 12, 5, 60);
       session::Settings.LastPilotId = ui::Columns(catalogue::EntryList[catalogue::PickedEntry], 1, 3);
     }
     if (choice == ui::kPollEsc) return NextStep::Leave;

@@ -7,8 +7,10 @@
 #include "platform/dos/console.h"
 #include "platform/dos/frame_pacing.h"
 #include "platform/dos/machine.h"
+#include "platform/dos/mouse.h"
 #include "platform/dos/runtime.h"
 #include "ui/box_styles.h"
+#include "ui/help.h"
 #include "ui/keys.h"
 #include "ui/run_state.h"
 #include "ui/text.h"
@@ -70,6 +72,13 @@ void FixGeometry(Box& box) {
 
 bool CannotHighlight(const Box& box, int line) {
   return (box.Kinds[static_cast<std::size_t>(line)] & 1) != 0;
+}
+
+bool HasLineToHighlight(const Box& box) {
+  for (int line = 1; line <= box.LineCount; ++line) {
+    if (!CannotHighlight(box, line)) return true;
+  }
+  return false;
 }
 
 // Carries the highlight past lines it cannot rest on, in the direction of the last move; back
@@ -162,7 +171,55 @@ void RestoreArea(const Box& box, bool paced) {
   }
 }
 
+constexpr HelpTopic HelpOfLook(BoxLook look) {
+  switch (look) {
+    case BoxLook::MainMenu: return HelpTopic::MainMenu;
+    case BoxLook::PickList: return HelpTopic::List;
+    case BoxLook::ActionMenu: return HelpTopic::Actions;
+    case BoxLook::Confirm: return HelpTopic::Confirm;
+    case BoxLook::Wait: return HelpTopic::None;
+    case BoxLook::Warning:
+    case BoxLook::Message:
+    case BoxLook::About: break;
+  }
+  return HelpTopic::Message;
+}
+
+std::uint8_t KeyOfClick(Box& box, int column, int row) {
+  if (!OnBox(box, column, row)) return kKeyEsc;
+  const int line = LineUnder(box, column, row);
+  if (line != 0 && !CannotHighlight(box, line)) {
+    box.Current = line;
+    return kKeyEnter;
+  }
+  return HasLineToHighlight(box) ? std::uint8_t{kNoKey} : std::uint8_t{kKeyEnter};
+}
+
+std::uint8_t KeyOfPress(Box& box, const dos::MouseEvent& press) {
+  std::uint8_t key = kNoKey;
+  switch (press.button) {
+    case dos::MouseButton::kLeft: key = KeyOfClick(box, press.column, press.row); break;
+    case dos::MouseButton::kRight: key = kKeyEsc; break;
+    case dos::MouseButton::kWheelUp: key = kKeyUp; break;
+    case dos::MouseButton::kWheelDown: key = kKeyDown; break;
+    // A terminal pastes with it; here it stands for nothing.
+    case dos::MouseButton::kMiddle: break;
+  }
+  if (box.Style == BoxLook::Confirm && key != kKeyEsc) return kNoKey;
+  return key;
+}
+
 }  // namespace
+
+int LineUnder(const Box& box, int column, int row) {
+  const int line = row - (box.Y + (box.Title.empty() ? 1 : 3)) + 1;
+  if (line < 1 || line > box.LineCount || column <= box.X || column >= box.X + box.Width + 3) return 0;
+  return line;
+}
+
+bool OnBox(const Box& box, int column, int row) {
+  return column >= box.X && column <= box.X + box.Width + 3 && row >= box.Y && row <= box.Y + box.AreaHeight - 2;
+}
 
 void OpenBox(BoxRef& ref, int x, int y, int width, const std::string& title, BoxLook look) {
   ref = std::make_unique<Box>();
@@ -171,6 +228,7 @@ void OpenBox(BoxRef& ref, int x, int y, int width, const std::string& title, Box
   ref->Width = width;
   ref->Title = title.substr(0, kMaxBoxText);
   ref->Style = look;
+  ref->Help = HelpOfLook(look);
 }
 
 void AddBoxLine(BoxRef& ref, const std::string& text, std::uint8_t kind) {
@@ -183,7 +241,7 @@ void AddBoxLine(BoxRef& ref, const std::string& text, std::uint8_t kind) {
 std::uint8_t PollBox(BoxRef& ref) {
   Box& box = *ref;
   if (!box.Drawn) DrawBox(box);
-  LastKey = ReadKeyCode();
+  LastKey = ReadBoxKey(box);
   std::uint8_t result = kPollNothing;
   switch (LastKey) {
     case kKeyEnter:
@@ -212,6 +270,23 @@ std::uint8_t PollBox(BoxRef& ref) {
   DrawBox(box);
   LastMenuLine = static_cast<std::uint8_t>(box.Current);
   return result;
+}
+
+std::uint8_t ReadBoxKey(Box& box) {
+  const std::uint8_t key = ReadKeyCode();
+  if (key == kKeyMouse) return KeyOfPress(box, LastMouse);
+  if (key == kKeyF1 && box.Help != HelpTopic::None) {
+    ShowHelp(box.Help);
+    return kNoKey;
+  }
+  return key;
+}
+
+void WaitForAnyPress(BoxRef& ref) {
+  DrawBox(*ref);
+  do {
+    dos::IdleHook();
+  } while (ReadKeyCode() == kNoKey);
 }
 
 std::uint8_t WaitForChoice(BoxRef& ref) {

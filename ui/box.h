@@ -1,5 +1,5 @@
 // Framed boxes with a title, up to 20 lines, a drop shadow and a highlight bar. The engine never
-// waits: one PollBox draws, takes at most one waiting key, and returns.
+// waits: one PollBox draws, takes at most one waiting key or press of the mouse, and returns.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/dos/screen.h"
+#include "ui/help.h"
 
 namespace ui {
 
@@ -54,18 +55,35 @@ struct Box {
   bool Drawn = false;
   int Current = 0;   // the highlighted line; 0 none
   int Previous = 0;  // Current as the last draw left it, the direction of a move
+  HelpTopic Help = HelpTopic::None;  // what F1 shows over it
 };
 
 using BoxRef = std::unique_ptr<Box>;
 
+// The box's help is its look's: a menu's, a list's, a message's or a confirmation's.
 void OpenBox(BoxRef& ref, int x, int y, int width, const std::string& title, BoxLook look);
 // All lines come before the first poll; a 21st is dropped.
 void AddBoxLine(BoxRef& ref, const std::string& text, std::uint8_t kind);
 // 0 nothing yet, 1..20 the line chosen with Enter, Space or Right, 254 chosen with no line
-// highlighted, 255 Esc.
+// highlighted, 255 Esc; the key is read with ReadBoxKey, and LastKey is what it returned.
 std::uint8_t PollBox(BoxRef& ref);
+// One key as a drawn box takes it, kNoKey when none is waiting. F1 shows the box's help and is
+// taken by it. A press of the mouse is the key it stands for on this box: a left click on a line
+// the highlight can rest on moves the highlight there and is Enter, and so is one anywhere on a
+// box without such a line (a message); a right click, or a left click outside the box, is Esc;
+// the wheel is Up and Down. Any other press is kNoKey, and on a confirmation everything but Esc
+// is, so that the mouse can take it back but never answer it.
+[[nodiscard]] std::uint8_t ReadBoxKey(Box& box);
+// Draws the box and waits, idle, for any key or press of the mouse, and takes it.
+void WaitForAnyPress(BoxRef& ref);
 // The common wait of a box: IdleHook and a poll, until the poll reports a choice (or Esc).
 std::uint8_t WaitForChoice(BoxRef& ref);
+
+// Where a cell of the screen falls on a drawn box: the line whose text row it is on, between the
+// frame's sides (0 for the title, the frame and outside); whether it is on the frame or within
+// it (the shadow is outside).
+[[nodiscard]] int LineUnder(const Box& box, int column, int row);
+[[nodiscard]] bool OnBox(const Box& box, int column, int row);
 
 // A line the highlight can rest on, or fixed text in the alternate colour (greyed) when the
 // state of what the box is about does not allow it.

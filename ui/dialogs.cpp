@@ -58,11 +58,12 @@ bool ConfirmBox(const std::string& first, const std::string& second) {
   AddBoxLine(DialogRef, "", kLineText);
   AddBoxLine(DialogRef, " Press Y to confirm, any other key cancels  ", kLineText);
   AddBoxLine(DialogRef, "", kLineText);
-  // The first key decides, whichever read takes it: the poll's own, or the one after it.
+  // The first key decides, whichever read takes it: the poll's own, or the one after it. Both
+  // read as the box takes keys, so a press of the mouse can only cancel, and F1 is its help.
   do {
     dos::IdleHook();
     PollBox(DialogRef);
-    if (LastKey == kNoKey) LastKey = ReadKeyCode();
+    if (LastKey == kNoKey) LastKey = ReadBoxKey(*DialogRef);
   } while (LastKey == kNoKey);
   CloseBox(DialogRef, true);
   return LastKey == 'y' || LastKey == 'Y';

@@ -14,6 +14,7 @@
 #include "catalogue/tables.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/machine.h"
+#include "platform/dos/mouse.h"
 #include "support/keys.h"
 #include "tests/support/screen_fixture.h"
 
@@ -145,14 +146,32 @@ class PickerTest : public test::ScreenFixture {
     return out.str();
   }
 
-  // Runs the picker until the keys are used up and it keeps polling; the screen it drew before.
+  ui::BoxRef frame;
+
+  // The box the callers draw the list in: the pilot list's with its header, the others' without.
+  void OpenFrame(ListKind kind) {
+    const Layout at = LayoutOf(kind);
+    if (kind == ListKind::Pilots) {
+      ASSERT_TRUE(OpenEntryListBox(frame, at.x, at.width, "Select a pilot", " nr   name", ""));
+    } else {
+      OpenPickBox(frame, at.x, at.y, at.width, "Select", "", kPickerPage);
+    }
+  }
+
+  std::uint8_t Pick(ListKind kind, int start) {
+    const Layout at = LayoutOf(kind);
+    return PickList(kind, start, *frame, at.x, at.y, at.width);
+  }
+
+  // Runs the picker in its frame until the keys are used up and it keeps polling; the screen,
+  // frame drawn, before it.
   dos::CellPage RunUntilIdle(ListKind kind, int start, const Keys& keys) {
     dos::ClearKeyboard();
     FillPattern();
+    OpenFrame(kind);
     const dos::CellPage before = dos::TextMemory;
     console.TypeEach(keys);
-    const Layout at = LayoutOf(kind);
-    EXPECT_THROW(PickList(kind, start, at.x, at.y, at.width), dos::HeadlessStop);
+    EXPECT_THROW(Pick(kind, start), dos::HeadlessStop);
     return before;
   }
 
@@ -233,6 +252,53 @@ TEST_F(PickerTest, TypeAheadJumpsToTheNextItemBeginningWithTheKey) {
   ExpectPicks(cases);
 }
 
+// Presses at the picker's own places: row r of the list (column x + 3), its arrows, and a cell of
+// its own choosing.
+dos::ScriptKey ClickRow(ListKind kind, int r, dos::MouseButton button = dos::MouseButton::kLeft) {
+  const Layout at = LayoutOf(kind);
+  return key::Mouse(button, at.x + 3, at.y + 2 + r);
+}
+dos::ScriptKey ClickArrow(ListKind kind, int r) {
+  const Layout at = LayoutOf(kind);
+  return key::Mouse(dos::MouseButton::kLeft, at.x + at.width + 2, at.y + 2 + r);
+}
+const dos::ScriptKey kWheelUp = key::Mouse(dos::MouseButton::kWheelUp, 40, 10);
+const dos::ScriptKey kWheelDown = key::Mouse(dos::MouseButton::kWheelDown, 40, 10);
+
+TEST_F(PickerTest, TheWheelAndTheArrowsMoveAsTheKeysDoAndOtherPlacesDoNothing) {
+  constexpr auto kK = ListKind::CampaignK;
+  const PickCase cases[] = {
+      {"the wheel moves the highlight", ListKind::Pilots, 12, 1, {kWheelDown, kWheelDown}, 3, 1, ' ', kNotWritten},
+      {"past the last row it scrolls by one", ListKind::Pilots, 16, 1, Repeat(kWheelDown, 15), 16, 2, kUp, ' '},
+      {"up from the top row it scrolls back", ListKind::Pilots, 16, 16, Repeat(kWheelUp, 15), 1, 1, ' ', kDown},
+      {"up on the first", ListKind::Pilots, 12, 1, {kWheelUp}, 1, 1, ' ', kNotWritten},
+      {"the down arrow", kK, 0, 15, {ClickArrow(kK, 15)}, 16, 2, kUp, kDown},
+      {"the up arrow", kK, 0, 35, {ClickArrow(kK, 1)}, 34, 21, kUp, ' '},
+      {"the up arrow's cell with no arrow", kK, 0, 1, {ClickArrow(kK, 1)}, 1, 1, ' ', kDown},
+      {"the down arrow's cell with no arrow", kK, 0, 35, {ClickArrow(kK, 15)}, 35, 21, kUp, ' '},
+      {"the arrows' column on another row", kK, 0, 5, {ClickArrow(kK, 7)}, 5, 1, ' ', kDown},
+      {"the header", ListKind::Pilots, 12, 5, {ClickRow(ListKind::Pilots, 0)}, 5, 1, ' ', kNotWritten},
+      {"the title", ListKind::Pilots, 12, 5, {key::Mouse(dos::MouseButton::kLeft, 30, 5)}, 5, 1, ' ', kNotWritten},
+      {"below the last entry of a short list", ListKind::Pilots, 12, 5, {ClickRow(ListKind::Pilots, 13)}, 5, 1, ' ',
+       kNotWritten},
+      {"the frame's side", kK, 0, 5, {key::Mouse(dos::MouseButton::kLeft, 30, 8)}, 5, 1, ' ', kDown},
+      {"the middle button on a row", kK, 0, 5, {ClickRow(kK, 3, dos::MouseButton::kMiddle)}, 5, 1, ' ', kDown},
+      // The help goes as it came, and the key that closes it moves nothing.
+      {"F1 and a key", kK, 0, 5, {key::F1, key::Down}, 5, 1, ' ', kDown},
+      {"F1 and a click on a row", kK, 0, 5, {key::F1, ClickRow(kK, 3)}, 5, 1, ' ', kDown},
+  };
+  ExpectPicks(cases);
+}
+
+TEST_F(PickerTest, F1ShowsTheKeysOfAList) {
+  FillPilots(12);
+  RunUntilIdle(ListKind::Pilots, 1, {key::F1});
+  std::string shown;
+  for (int row = 1; row <= dos::kScreenRows; ++row) shown += console.ShownRow(row) + "\n";
+  EXPECT_NE(shown.find("Keys of this list"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("PgUp, PgDn"), std::string::npos) << shown;
+}
+
 struct LeaveCase {
   const char* what;
   ListKind kind;
@@ -249,6 +315,17 @@ TEST_F(PickerTest, EnterReturnsTheIndexEscReturns255AndBothLeavePickedEntry) {
       {"Enter on a start beyond the count", ListKind::CampaignK, 200, {key::Enter}, 35, 35},
       {"Esc on start 0", ListKind::CampaignDefault, 0, {key::Esc}, 255, 1},
       {"Enter after type-ahead", ListKind::Aircraft, 39, {key::Char('F'), key::Enter}, 40, 40},
+      {"a click on a row chooses its entry", ListKind::Pilots, 3, {ClickRow(ListKind::Pilots, 6)}, 6, 6},
+      {"at the row's last column", ListKind::Pilots, 3,
+       {key::Mouse(dos::MouseButton::kLeft, 12 + 61, 5 + 2 + 2)}, 2, 2},
+      {"a click on a row of a scrolled list", ListKind::CampaignDefault, 50, {ClickRow(ListKind::CampaignDefault, 1)},
+       36, 36},
+      {"a click after the wheel scrolled", ListKind::Pilots, 15, {kWheelDown, ClickRow(ListKind::Pilots, 15)}, 16, 16},
+      {"a right click on a row is Esc", ListKind::Pilots, 3,
+       {key::Down, ClickRow(ListKind::Pilots, 9, dos::MouseButton::kRight)}, 255, 4},
+      {"a click beside the list is Esc", ListKind::Aircraft, 39, {key::Mouse(dos::MouseButton::kLeft, 10, 10)}, 255,
+       39},
+      {"a click on its shadow too", ListKind::CampaignK, 7, {key::Mouse(dos::MouseButton::kLeft, 29, 10)}, 255, 7},
   };
   for (const LeaveCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -256,9 +333,9 @@ TEST_F(PickerTest, EnterReturnsTheIndexEscReturns255AndBothLeavePickedEntry) {
     CurrentEntry = 7;
     PickedEntry = 99;
     dos::ClearKeyboard();
+    OpenFrame(c.kind);
     console.TypeEach(c.keys);
-    const Layout at = LayoutOf(c.kind);
-    EXPECT_EQ(PickList(c.kind, c.start, at.x, at.y, at.width), c.result);
+    EXPECT_EQ(Pick(c.kind, c.start), c.result);
     EXPECT_EQ(PickedEntry, c.picked);
     EXPECT_EQ(CurrentEntry, 7);
     EXPECT_EQ(EntryCount, 16);

@@ -9,6 +9,7 @@
 
 #include "catalogue/run_state.h"
 #include "platform/dos/headless.h"
+#include "platform/dos/mouse.h"
 #include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
 #include "session/run_state.h"
@@ -240,6 +241,24 @@ TEST_F(MissionListTest, ListShowsTheEntriesAndComesBackOnTheLastMission) {
   EXPECT_EQ(exitCode_, 0);
   RunFromMenu({key::Enter});
   EXPECT_EQ(HighlightedListRow(), 2);
+}
+
+TEST_F(MissionListTest, AClickOpensAMissionAndF1ThereNamesTheEditor) {
+  dir.Write("ALPHA.M", kMission);
+  dir.Write("BRAVO.M", kMission);
+  // Row 2 of the list stands on screen row 9.
+  Run({key::Mouse(dos::MouseButton::kLeft, 10, 9)});
+  EXPECT_EQ(ModifyLine(4, 13), " Edit mission");
+  EXPECT_EQ(session::Settings.LastMission, "BRAVO   ");
+  Run({key::Mouse(dos::MouseButton::kLeft, 10, 9), key::F1});
+  bool named = false;
+  for (int row = 1; row <= 25; ++row) named = named || Shows(row, "VISUAL, EDITOR");
+  EXPECT_TRUE(named);
+  // The wheel and a right click: the list on BRAVO, then the main menu.
+  Run({key::Mouse(dos::MouseButton::kWheelDown, 40, 12)});
+  EXPECT_EQ(HighlightedListRow(), 2);
+  Run({key::Mouse(dos::MouseButton::kRight, 10, 9)});
+  EXPECT_EQ(run_->Attr(5, 6), test::kHighlighted);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/files/dos_faults.h"
 #include "platform/files/dos_files.h"
+#include "platform/dos/mouse.h"
 #include "support/attributes.h"
 #include "support/headless_run.h"
 #include "support/keys.h"
@@ -176,6 +177,37 @@ TEST_F(PilotCheatsTest, DeletingAsksFirstAndKeepsThePickerNearby) {
   Run({key::Down, key::Enter, key::End, key::Enter, key::Char('Y'), key::Enter});  // the last one
   EXPECT_FALSE(dir.Exists("PLT003.P"));
   EXPECT_EQ(run_->Attr(kListTextColumn, kListFirstRow), kHighlighted);  // on the pilot before it
+}
+
+dos::ScriptKey Click(int column, int row, dos::MouseButton button = dos::MouseButton::kLeft) {
+  return key::Mouse(button, column, row);
+}
+
+TEST_F(PilotCheatsTest, TheMouseDoesWhatTheKeysDoButCannotConfirmADeletion) {
+  const Pilot killed{.id = "007", .status = 3};
+  test::WritePilot(dir, killed);
+  // The pilot, Undead pilot, and the report closed with a click.
+  Run({Click(20, kListFirstRow), Click(34, kActionFirstRow + 1), Click(40, 11)});
+  EXPECT_EQ(exitCode_, support::kStillWaiting);
+  ExpectOnlyByteChanged(killed, 3500, '\x01');
+  EXPECT_EQ(run_->Attr(kListTextColumn, kListFirstRow), kHighlighted);
+
+  const Pilot pilot{};
+  test::WritePilot(dir, pilot);
+  // Delete pilot ..., then clicks, the wheel and the middle button on the confirmation.
+  Run({Click(20, kListFirstRow), Click(34, kActionFirstRow + 3), Click(30, 14),
+       Click(30, 17, dos::MouseButton::kWheelDown), Click(30, 17, dos::MouseButton::kMiddle), Click(30, 16)});
+  EXPECT_EQ(exitCode_, support::kStillWaiting);
+  EXPECT_EQ(run_->Cells(17, 19, 36), "Press Y to confirm");
+  EXPECT_EQ(dir.Read("PLT001.P"), test::PilotBytes(pilot));
+  // A right click cancels, as Esc does, and leaves the pilot in the list.
+  Run({Click(20, kListFirstRow), Click(34, kActionFirstRow + 3), Click(30, 14, dos::MouseButton::kRight)});
+  EXPECT_EQ(run_->Attr(kListTextColumn, kListFirstRow), kHighlighted);
+  EXPECT_EQ(dir.Read("PLT001.P"), test::PilotBytes(pilot));
+  // Back out with right clicks: the list, then the main menu, then the end.
+  Run({Click(20, kListFirstRow), Click(1, 1, dos::MouseButton::kRight), Click(1, 1, dos::MouseButton::kRight),
+       Click(1, 1, dos::MouseButton::kRight)});
+  EXPECT_EQ(exitCode_, 0);
 }
 
 TEST_F(PilotCheatsTest, DeletingTheOnlyPilotEndsWithNoPilotsFound) {

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/dos/keyboard.h"
 #include "platform/dos/machine.h"
+#include "platform/dos/mouse.h"
+#include "support/keys.h"
 #include "tests/support/screen_fixture.h"
 #include "ui/keys.h"
 #include "ui/run_state.h"
@@ -20,8 +25,8 @@ class BoxTest : public ScreenFixture {
  protected:
   BoxRef box;
 
-  void OpenWithKinds(const std::vector<std::uint8_t>& kinds) {
-    OpenBox(box, 10, 3, 0, "Title", BoxLook::ActionMenu);
+  void OpenWithKinds(const std::vector<std::uint8_t>& kinds, BoxLook look = BoxLook::ActionMenu) {
+    OpenBox(box, 10, 3, 0, "Title", look);
     for (std::size_t i = 0; i < kinds.size(); ++i) AddBoxLine(box, "line " + std::to_string(i + 1), kinds[i]);
   }
   // The highlighted line after one poll with this key waiting.
@@ -162,6 +167,144 @@ TEST_F(BoxTest, CharacterTypedAbove127ActsAsExtendedKey) {
   PollBox(box);
   EXPECT_EQ(LastKey, kKeyUp);
   EXPECT_EQ(LastMenuLine, 1);
+}
+
+using dos::MouseButton;
+
+struct PressCase {
+  const char* what;
+  BoxLook look;
+  std::vector<std::uint8_t> kinds;
+  std::uint8_t start;  // highlighted before the press
+  dos::MouseEvent press;
+  std::uint8_t result;
+  int highlighted;
+  std::uint8_t key;  // LastKey: the key the press stood for
+};
+
+// The box of OpenWithKinds: frame columns 10..19, rows 3..9 for three lines; the title on row 4,
+// its rule on row 5, line i on row 5 + i, text columns 11..18, the shadow in column 9 and row 10.
+TEST_F(BoxTest, APressOfTheMouseIsTheKeyItStandsForOnTheBox) {
+  const std::vector<std::uint8_t> menu = {kLineSelectable, kLineAltText, kLineSelectable};
+  const std::vector<std::uint8_t> message = {kLineText, kLineAltText, kLineText};
+  constexpr auto kMenu = BoxLook::ActionMenu;
+  constexpr auto kLeft = MouseButton::kLeft;
+  const PressCase cases[] = {
+      {"a click on a line chooses it", kMenu, menu, 1, {kLeft, 12, 8}, 3, 3, kKeyEnter},
+      {"at the line's last column", kMenu, menu, 1, {kLeft, 18, 8}, 3, 3, kKeyEnter},
+      {"on the highlighted line", kMenu, menu, 1, {kLeft, 11, 6}, 1, 1, kKeyEnter},
+      {"a greyed line takes none", kMenu, menu, 3, {kLeft, 12, 7}, kPollNothing, 3, kNoKey},
+      {"nor does the title", kMenu, menu, 1, {kLeft, 12, 4}, kPollNothing, 1, kNoKey},
+      {"the title's rule", kMenu, menu, 1, {kLeft, 12, 5}, kPollNothing, 1, kNoKey},
+      {"the frame's left side", kMenu, menu, 1, {kLeft, 10, 8}, kPollNothing, 1, kNoKey},
+      {"the frame's right side", kMenu, menu, 1, {kLeft, 19, 8}, kPollNothing, 1, kNoKey},
+      {"the bottom rule", kMenu, menu, 1, {kLeft, 12, 9}, kPollNothing, 1, kNoKey},
+      {"the shadow is outside", kMenu, menu, 1, {kLeft, 9, 8}, kPollEsc, 1, kKeyEsc},
+      {"the shadow's row too", kMenu, menu, 1, {kLeft, 12, 10}, kPollEsc, 1, kKeyEsc},
+      {"far from the box", kMenu, menu, 3, {kLeft, 80, 25}, kPollEsc, 3, kKeyEsc},
+      {"a right click on a line is Esc", kMenu, menu, 1, {MouseButton::kRight, 12, 8}, kPollEsc, 1, kKeyEsc},
+      {"the middle button does nothing", kMenu, menu, 1, {MouseButton::kMiddle, 12, 8}, kPollNothing, 1, kNoKey},
+      {"the wheel down skips the greyed line", kMenu, menu, 1, {MouseButton::kWheelDown, 70, 20}, kPollNothing, 3,
+       kKeyDown},
+      {"the wheel up", kMenu, menu, 3, {MouseButton::kWheelUp, 12, 8}, kPollNothing, 1, kKeyUp},
+      // No line to highlight: a message, whose click anywhere on it is Enter.
+      {"a click on a message's line", BoxLook::Message, message, 1, {kLeft, 12, 7}, kPollNoLine, 0, kKeyEnter},
+      {"on its frame", BoxLook::Message, message, 1, {kLeft, 10, 3}, kPollNoLine, 0, kKeyEnter},
+      {"beside it", BoxLook::Message, message, 1, {kLeft, 30, 7}, kPollEsc, 0, kKeyEsc},
+      {"the wheel on a message", BoxLook::Message, message, 1, {MouseButton::kWheelDown, 12, 7}, kPollNothing, 0,
+       kKeyDown},
+      // A confirmation answers no press of the mouse but the ones that take it back.
+      {"a click on a confirmation", BoxLook::Confirm, message, 1, {kLeft, 12, 7}, kPollNothing, 0, kNoKey},
+      {"the wheel on it", BoxLook::Confirm, message, 1, {MouseButton::kWheelDown, 12, 7}, kPollNothing, 0, kNoKey},
+      {"a right click on it", BoxLook::Confirm, message, 1, {MouseButton::kRight, 12, 7}, kPollEsc, 0, kKeyEsc},
+      {"a click beside it", BoxLook::Confirm, message, 1, {kLeft, 40, 7}, kPollEsc, 0, kKeyEsc},
+  };
+  for (const PressCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    NextBoxLine = c.start;
+    OpenWithKinds(c.kinds, c.look);
+    PollBox(box);
+    dos::PushMouse(c.press);
+    EXPECT_EQ(PollBox(box), c.result);
+    EXPECT_EQ(LastMenuLine, c.highlighted);
+    EXPECT_EQ(LastKey, c.key);
+    CloseBox(box, false);
+  }
+}
+
+TEST_F(BoxTest, LinesAndFrameUnderACell) {
+  OpenBox(box, 20, 2, 10, "", BoxLook::Message);  // no title: line 1 on row 3
+  AddBoxLine(box, "a", kLineText);
+  AddBoxLine(box, "b", kLineText);
+  PollBox(box);
+  const std::tuple<int, int, int, bool> cells[] = {
+      {21, 3, 1, true}, {32, 4, 2, true}, {33, 4, 0, true}, {20, 3, 0, true}, {34, 3, 0, false},
+      {25, 2, 0, true}, {25, 5, 0, true}, {25, 6, 0, false}, {19, 4, 0, false},
+  };
+  for (const auto& [column, row, line, on] : cells) {
+    EXPECT_EQ(LineUnder(*box, column, row), line) << column << "," << row;
+    EXPECT_EQ(OnBox(*box, column, row), on) << column << "," << row;
+  }
+}
+
+// Whether a row of the shown screen holds the text.
+bool Shows(const dos::HeadlessConsole& console, const std::string& text) {
+  for (int row = 1; row <= dos::kScreenRows; ++row) {
+    if (console.ShownRow(row).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+struct HelpCase {
+  BoxLook look;
+  HelpTopic topic;  // None: the look's own
+  std::vector<std::string> shown;  // empty: F1 opens nothing there
+};
+
+TEST_F(BoxTest, F1ShowsTheHelpOfTheBoxAndAnyKeyGivesTheScreenBack) {
+  const HelpCase cases[] = {
+      {BoxLook::MainMenu, HelpTopic::None, {"Keys of the main menu", "end the program", "VAZIZIR_GAME"}},
+      {BoxLook::ActionMenu, HelpTopic::None, {"Keys of this menu", "back to the list", "VAZIZIR_BACKUPS"}},
+      {BoxLook::ActionMenu, HelpTopic::MissionActions, {"Keys of this menu", "VISUAL, EDITOR"}},
+      {BoxLook::Message, HelpTopic::None, {"Keys of this box", "close it"}},
+      {BoxLook::About, HelpTopic::None, {"Keys of this box"}},
+      {BoxLook::Warning, HelpTopic::VersionWarning, {"Keys of the version warning", "vazizir -I"}},
+      {BoxLook::Confirm, HelpTopic::None, {"Keys of this question", "only a key confirms"}},
+      {BoxLook::Wait, HelpTopic::None, {}},
+  };
+  const std::pair<const char*, dos::ScriptKey> closers[] = {
+      {"a letter", support::key::Char('x')},
+      {"Esc", support::key::Esc},
+      {"F1 again", support::key::F1},
+      {"a click", support::key::Mouse(MouseButton::kLeft, 1, 1)},
+      {"the wheel", support::key::Mouse(MouseButton::kWheelDown, 40, 12)},
+  };
+  for (const HelpCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.look));
+    FillPattern();
+    OpenWithKinds({kLineSelectable, kLineText}, c.look);
+    if (c.topic != HelpTopic::None) box->Help = c.topic;
+    PollBox(box);
+    const dos::CellPage before = dos::TextMemory;
+    console.TypeEach({support::key::F1});
+    EXPECT_THROW(WaitForChoice(box), dos::HeadlessStop);
+    for (const std::string& text : c.shown) EXPECT_TRUE(Shows(console, text)) << text;
+    EXPECT_EQ(console.shown == before, c.shown.empty());
+    dos::TextMemory = before;  // the run stopped with the help open
+    for (const auto& [what, closer] : closers) {
+      if (c.shown.empty()) break;
+      SCOPED_TRACE(what);
+      dos::ClearKeyboard();
+      console.TypeEach({support::key::F1, closer});
+      // The key that closes the help is taken by it: the box goes on waiting, on the screen
+      // it had, cell for cell.
+      EXPECT_THROW(WaitForChoice(box), dos::HeadlessStop);
+      EXPECT_EQ(LastKey, kNoKey);
+      EXPECT_TRUE(dos::TextMemory == before);
+      EXPECT_TRUE(console.shown == before);
+    }
+    CloseBox(box, false);
+  }
 }
 
 class DissolveTest : public BoxTest {

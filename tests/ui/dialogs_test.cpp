@@ -4,9 +4,12 @@
 
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/dos/keyboard.h"
 #include "platform/dos/machine.h"
+#include "platform/dos/mouse.h"
 #include "support/keys.h"
 #include "tests/support/screen_fixture.h"
 #include "ui/box.h"
@@ -61,6 +64,59 @@ TEST_F(DialogTest, ConfirmBoxTakesOnlyTheLetterY) {
     console.Type({k});
     EXPECT_EQ(ConfirmBox("Maverick", "Delete this pilot ?"), answer) << int{k.character} << "/" << int{k.scan};
     EXPECT_FALSE(console.pauses.empty());  // always dissolves
+  }
+}
+
+using dos::MouseButton;
+
+enum class Answer { Yes, No, StillAsking };
+
+TEST_F(DialogTest, TheMouseCanCancelAConfirmationButNeverConfirmIt) {
+  // The box: frame columns 16..63, rows 12..19.
+  const std::pair<std::vector<dos::ScriptKey>, Answer> cases[] = {
+      {{key::Mouse(MouseButton::kLeft, 30, 14), key::Char('y')}, Answer::Yes},
+      {{key::Mouse(MouseButton::kLeft, 20, 17), key::Char('n')}, Answer::No},
+      {{key::Mouse(MouseButton::kLeft, 30, 14), key::Mouse(MouseButton::kLeft, 16, 12)}, Answer::StillAsking},
+      {{key::Mouse(MouseButton::kWheelDown, 30, 14), key::Mouse(MouseButton::kWheelUp, 30, 14), key::Char('Y')},
+       Answer::Yes},
+      {{key::Mouse(MouseButton::kMiddle, 30, 14), key::Char('y')}, Answer::Yes},
+      {{key::F1, key::Mouse(MouseButton::kLeft, 30, 14), key::Char('y')}, Answer::Yes},  // the click closes the help
+      {{key::F1, key::Char('y')}, Answer::StillAsking},  // and so does the y, which answers nothing then
+      {{key::Mouse(MouseButton::kRight, 30, 14)}, Answer::No},
+      {{key::Mouse(MouseButton::kLeft, 5, 5)}, Answer::No},
+      {{key::Mouse(MouseButton::kLeft, 15, 14)}, Answer::No},  // the shadow is beside the box
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& [keys, answer] = cases[i];
+    SCOPED_TRACE("case " + std::to_string(i + 1));
+    console.TypeEach(keys);
+    if (answer == Answer::StillAsking) {
+      EXPECT_THROW(ConfirmBox("Maverick", "Delete this pilot ?"), dos::HeadlessStop);
+      DialogRef.reset();
+    } else {
+      EXPECT_EQ(ConfirmBox("Maverick", "Delete this pilot ?"), answer == Answer::Yes);
+      EXPECT_TRUE(console.ScriptDone());
+    }
+  }
+}
+
+TEST_F(DialogTest, AClickClosesAMessageAsEnterDoesAndTheWheelDoesNot) {
+  // Frame columns 29..51, rows 10..12.
+  const std::pair<dos::MouseEvent, std::uint8_t> closing[] = {
+      {{MouseButton::kLeft, 40, 11}, kKeyEnter},
+      {{MouseButton::kLeft, 29, 10}, kKeyEnter},
+      {{MouseButton::kLeft, 60, 20}, kKeyEsc},
+      {{MouseButton::kRight, 40, 11}, kKeyEsc},
+  };
+  FillPattern();
+  const dos::CellPage before = dos::TextMemory;
+  for (const auto& [press, key] : closing) {
+    console.TypeEach({key::Mouse(MouseButton::kWheelDown, 40, 11), key::Mouse(MouseButton::kMiddle, 40, 11),
+                      key::Mouse(press.button, press.column, press.row)});
+    MessageBox("No pilots found");
+    EXPECT_EQ(LastKey, key);
+    EXPECT_TRUE(console.ScriptDone());
+    EXPECT_EQ(dos::TextMemory, before);
   }
 }
 

@@ -38,5 +38,21 @@ TEST_F(KeysTest, ClearingTheKeyboardForgetsThePressesWaiting) {
   EXPECT_EQ(LastMouse, (MouseEvent{MouseButton::kLeft, 9, 9}));
 }
 
+TEST_F(KeysTest, DroppingThePressesOfTheMouseKeepsTheKeysInTheirOrder) {
+  dos::PushMouse({MouseButton::kLeft, 3, 4});
+  dos::PushKey('a', 0);
+  dos::PushMouse({MouseButton::kRight, 5, 6});
+  dos::PushKey(0, dos::scan::kUp);
+  dos::PushKey('b', 0);
+  DropMousePresses();
+  dos::PushMouse({MouseButton::kWheelUp, 7, 8});
+  EXPECT_EQ(ReadKeyCode(), 'a');
+  EXPECT_EQ(ReadKeyCode(), kKeyUp);
+  EXPECT_EQ(ReadKeyCode(), 'b');
+  EXPECT_EQ(ReadKeyCode(), kKeyMouse);
+  EXPECT_EQ(LastMouse, (MouseEvent{MouseButton::kWheelUp, 7, 8}));  // none of the dropped ones is left behind
+  EXPECT_EQ(ReadKeyCode(), kNoKey);
+}
+
 }  // namespace
 }  // namespace ui
