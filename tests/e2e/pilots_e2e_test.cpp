@@ -153,5 +153,46 @@ TEST_F(PilotsE2eTest, UndeadPilotRevivesTheKilledPilotAndWritesOneByte) {
   EXPECT_EQ(game.Read("VAZIZIR.DAT"), support::SettingsBytes(kKilled.id, "*", 1, false));
 }
 
+// A press of the mouse as the terminal reports it in SGR form: button, column, row (1-based).
+std::string Press(int button, int column, int row) {
+  return "\x1b[<" + std::to_string(button) + ";" + std::to_string(column) + ";" + std::to_string(row) + "M";
+}
+constexpr int kLeft = 0;
+constexpr int kRight = 2;
+constexpr int kWheelDown = 65;
+
+// Raw reports through the pane, as a terminal sends them: About chosen and closed by clicks, the
+// wheel down the pilot list, a pilot opened with a click, and right clicks back to the menu.
+TEST_F(PilotsE2eTest, TheMouseAloneChoosesScrollsOpensAndGoesBack) {
+  const std::string alive = "001  Alpha Alive               KAM 05   -       -";
+  const std::string killed = "042  Kim Killed                RCH 07   KIA     2";
+  const std::string missing = "017  Zora Missing              EBL 01   MIA     -";
+  constexpr int kAboutRow = 11;
+  constexpr int kPilotCheatsRow = 5;
+
+  auto session = StartAtMenu();
+  session->SendBytes(Press(kLeft, 10, kAboutRow));
+  ASSERT_TRUE(session->WaitForText("Copyright 1996, the author")) << session->Capture().Dump();
+  session->SendBytes(Press(kLeft, 40, 12));
+  ASSERT_TRUE(ShowsScreen(*session, MainMenuScreen(7)));
+
+  session->SendBytes(Press(kLeft, 10, kPilotCheatsRow));
+  ASSERT_TRUE(Eventually(*session, PilotList({alive, killed, missing}, kList.firstRow)));
+  session->SendBytes(Press(kWheelDown, 30, kList.firstRow));
+  ASSERT_TRUE(Eventually(*session, PilotList({alive, killed, missing}, kList.firstRow + 1)));
+  session->SendBytes(Press(kLeft, 30, kList.firstRow + 2));
+  ASSERT_TRUE(Eventually(*session, ActionBoxOnUndead(" Cheat pilot Zora Missing")));
+
+  session->SendBytes(Press(kRight, 1, 1));
+  ASSERT_TRUE(Eventually(*session, PilotList({alive, killed, missing}, kList.firstRow + 2)));
+  session->SendBytes(Press(kRight, 1, 1));
+  ASSERT_TRUE(ShowsScreen(*session, MainMenuScreen(1)));
+  session->SendKeys({"Escape"});
+  std::optional<Exit> exit;
+  ASSERT_TRUE(EndsWith(*session, 0, exit));
+  // Nothing was changed by the presses.
+  for (const PilotFile& pilot : kRoster) EXPECT_EQ(game.Read(support::PilotFileName(pilot)), support::PilotFileBytes(pilot));
+}
+
 }  // namespace
 }  // namespace e2e
