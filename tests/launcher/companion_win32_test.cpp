@@ -247,7 +247,7 @@ TEST_F(CompanionWin32Test, AfterAChangeARunningDosboxWhoseConfigurationMountsThe
   dir.MakeDir("appdata/DOSBox");
   // Off the PATH, where it would be the dosbox that plays the game.
   dir.MakeDir("emulator");
-  fs::copy_file(VAZIZIR_STAND_IN_PATH, dir.Path("emulator/dosbox.exe"));
+  fs::copy_file(VAZIZIR_STAND_IN_PATH, dir.Path("emulator/DOSBox.exe"));
   dir.Write("appdata/DOSBox/dosbox-0.74-3.conf", "[autoexec]\r\nmount c \"" + dir.path() + "\"\r\n");
   const auto run = [&](std::vector<std::string> settings) {
     settings.push_back("LOCALAPPDATA=" + dir.Path("appdata"));
@@ -255,7 +255,7 @@ TEST_F(CompanionWin32Test, AfterAChangeARunningDosboxWhoseConfigurationMountsThe
     fs::remove_all(dir.Path("kyr/VZBACKUP"));
     fs::remove(dir.Path("calls.log"));
     const support::ProcessResult emulator = support::RunProcess(
-        {dir.Path("emulator/dosbox.exe"), dir.Path("bin/vazizir.exe"), dir.Path("kyr")}, env, std::chrono::seconds(30));
+        {dir.Path("emulator/DOSBox.exe"), dir.Path("bin/vazizir.exe"), dir.Path("kyr")}, env, std::chrono::seconds(30));
     EXPECT_EQ(emulator.status, 0);
     const std::vector<Call> calls = Calls();
     EXPECT_FALSE(calls.empty());
@@ -263,12 +263,12 @@ TEST_F(CompanionWin32Test, AfterAChangeARunningDosboxWhoseConfigurationMountsThe
   };
   const Call changed = run({"VAZIZIR_STAND_IN_RUN=20270103-010203"});
   ASSERT_GE(changed.size(), 3u);
-  EXPECT_EQ((Call{changed[0], changed[1]}), (Call{"dosbox", "0"}));
+  EXPECT_EQ((Call{changed[0], changed[1]}), (Call{"DOSBox", "0"}));
   std::string message;
   for (std::size_t line = 2; line < changed.size(); ++line) message += (line > 2 ? " " : "") + changed[line];
   EXPECT_EQ(message, "vazizir: dosbox has this directory as C:\\KYR: type RESCAN at its prompt (or restart it) before you "
                      "start KYR there");
-  EXPECT_EQ(run({}), (Call{"dosbox", "0"}));
+  EXPECT_EQ(run({}), (Call{"DOSBox", "0"}));
 }
 
 // cmd, run by hand on a file that names a mission such as A&PWN.M, would run PWN.M: the file is

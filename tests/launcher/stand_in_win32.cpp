@@ -6,7 +6,8 @@
 // VAZIZIR_STAND_IN_EXIT (0 unset), having made the backup run VZBACKUP\<VAZIZIR_STAND_IN_RUN>
 // where that is set, as a run that changed a file does. Started as second, it runs its arguments
 // as a program, a second companion, and logs "second", that one's exit code and each line of its
-// standard error; as dosbox it does the same, an emulator running while the companion works.
+// standard error; as DOSBox it does the same, an emulator running while the companion works (as
+// dosbox, in lower case, it is the emulator that plays the game, and logs its start).
 #include "platform/files/windows_sdk.h"
 
 #include <chrono>
@@ -62,7 +63,7 @@ int RunSecond(const std::string& name, const std::vector<std::string>& args) {
 int wmain(int argc, wchar_t** argv) {
   const fs::path self = OwnFile();
   const std::vector<std::string> args = dos::Cp437Arguments(argc, argv);
-  if (self.stem() == "second" || self.stem() == "dosbox") return RunSecond(self.stem().string(), args);
+  if (self.stem() == "second" || self.stem() == "DOSBox") return RunSecond(self.stem().string(), args);
   {
     std::ofstream log = OpenLog();
     log << self.stem().string() << '\n';
