@@ -7,6 +7,7 @@
 #include "missions/mission_editor.h"
 #include "pilots/pilot_editor.h"
 #include "platform/dos/frame_pacing.h"
+#include "platform/dos/mouse.h"
 #include "platform/dos/runtime.h"
 #include "session/hand_off.h"
 #include "session/run_state.h"
@@ -59,7 +60,7 @@ void MainMenu() {
   session::RunBatchOnExit = false;
   const bool versionChecked = ui::HasOption("/I") || ui::HasOption("-I") || GameVersionMatches();
   // The title screen has been up until now, and it takes no click.
-  ui::DropMousePresses();
+  dos::DropMousePresses();
   if (!versionChecked && !ConfirmVersionWarning()) return;
   ui::BoxRef menu;
   ui::OpenBox(menu, 4, 2, 0, std::string(" ") + ui::kSquare + "  Main Menu", ui::BoxLook::MainMenu);

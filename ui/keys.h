@@ -30,9 +30,4 @@ enum KeyCode : std::uint8_t {
 // press of the mouse, with LastMouse set to it).
 std::uint8_t ReadKeyCode();
 
-// Takes every press of the mouse waiting out of the keyboard buffer and keeps the keys around
-// them in their order: a click aims at what the screen shows, so one made on a screen that took
-// none must not land on the next.
-void DropMousePresses();
-
 }  // namespace ui

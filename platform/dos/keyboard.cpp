@@ -1,5 +1,8 @@
 #include "platform/dos/keyboard.h"
 
+#include <iterator>
+#include <utility>
+
 #include "platform/dos/backend.h"
 #include "platform/dos/frame_pacing.h"
 #include "platform/dos/machine.h"
@@ -33,6 +36,24 @@ std::optional<MouseEvent> TakeMouse() {
   const MouseEvent event = Machine.MouseEvents.front();
   Machine.MouseEvents.pop_front();
   return event;
+}
+
+void DropMousePresses() {
+  // No key check: one that found nothing would let the screen out as the one the user waits at.
+  CurrentBackend().PumpInput(InputWait::kCollect);
+  std::deque<std::uint8_t> keys;
+  for (auto byte = Buffer.begin(); byte != Buffer.end(); ++byte) {
+    if (*byte != 0 || std::next(byte) == Buffer.end()) {
+      keys.push_back(*byte);
+      continue;
+    }
+    const std::uint8_t scan = *++byte;
+    if (scan == scan::kMouse) continue;
+    keys.push_back(0);
+    keys.push_back(scan);
+  }
+  Buffer = std::move(keys);
+  Machine.MouseEvents.clear();
 }
 
 bool KeyBuffered() { return !Buffer.empty(); }

@@ -36,4 +36,9 @@ void PushMouse(const MouseEvent& event);
 // own again (its selection); any other value, or none, leaves the mouse on.
 [[nodiscard]] bool MouseTurnedOff();
 
+// Takes what the host holds already, then every press of the mouse waiting out of the keyboard
+// buffer, and keeps the keys around them in their order: a click aims at what the screen shows,
+// so one made on a screen that took none must not land on the next.
+void DropMousePresses();
+
 }  // namespace dos

@@ -44,7 +44,7 @@ TEST_F(KeysTest, DroppingThePressesOfTheMouseKeepsTheKeysInTheirOrder) {
   dos::PushMouse({MouseButton::kRight, 5, 6});
   dos::PushKey(0, dos::scan::kUp);
   dos::PushKey('b', 0);
-  DropMousePresses();
+  dos::DropMousePresses();
   dos::PushMouse({MouseButton::kWheelUp, 7, 8});
   EXPECT_EQ(ReadKeyCode(), 'a');
   EXPECT_EQ(ReadKeyCode(), kKeyUp);
