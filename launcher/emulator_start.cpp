@@ -1,10 +1,10 @@
 #include "launcher/emulator_start.h"
 
-#include <array>
 #include <cstddef>
 #include <string_view>
 
 #include "platform/emulators/mounted.h"
+#include "platform/emulators/running.h"
 #include "platform/files/dos_names.h"
 #include "platform/files/host_fs.h"
 #include "platform/process/process.h"
@@ -13,31 +13,19 @@ namespace launcher {
 
 namespace {
 
-struct EmulatorProgram {
-  emulators::Emulator emulator;
-  // The names it is installed under, the most likely first: DOSBox Staging installs itself as
-  // dosbox where it stands in for DOSBox.
-  std::array<std::string_view, 2> programs;
-  std::string_view confOption;
-};
-
-constexpr EmulatorProgram kPrograms[] = {
-    {emulators::Emulator::kDosbox, {"dosbox", ""}, "-conf"},
-    {emulators::Emulator::kNamed, {"dosbox", ""}, "-conf"},
-    {emulators::Emulator::kDosboxStaging, {"dosbox-staging", "dosbox"}, "--conf"},
-    {emulators::Emulator::kDosboxX, {"dosbox-x", ""}, "-conf"},
-};
-
-const EmulatorProgram& ProgramOf(emulators::Emulator emulator) {
-  for (const EmulatorProgram& program : kPrograms) {
-    if (program.emulator == emulator) return program;
-  }
-  return kPrograms[0];
+// DOSBox Staging takes its options with two dashes; the others with one.
+std::string_view ConfOption(emulators::Emulator emulator) {
+  return emulator == emulators::Emulator::kDosboxStaging ? "--conf" : "-conf";
 }
 
-std::string InstalledProgram(const EmulatorProgram& program) {
-  for (const std::string_view name : program.programs) {
-    if (!name.empty() && !dos::process::FindOnPath(name).empty()) return std::string(name);
+// The emulator's program where it is installed: DOSBox Staging installs itself as dosbox where
+// it stands in for DOSBox. "" when it is not.
+std::string InstalledProgram(emulators::Emulator emulator) {
+  const std::string_view own = emulators::ProgramName(emulator);
+  if (!dos::process::FindOnPath(own).empty()) return std::string(own);
+  constexpr std::string_view kDosbox = "dosbox";
+  if (emulator == emulators::Emulator::kDosboxStaging && !dos::process::FindOnPath(kDosbox).empty()) {
+    return std::string(kDosbox);
   }
   return {};
 }
@@ -51,7 +39,7 @@ std::optional<EmulatorStart> StartInConfiguration(const emulators::Found& found,
   for (const emulators::Configuration& configuration : found.configurations) {
     const std::optional<emulators::DosPlace> mounted = emulators::WhereMounted(configuration.autoexec, gameDir);
     if (!mounted) continue;
-    const std::string installed = InstalledProgram(ProgramOf(configuration.emulator));
+    const std::string installed = InstalledProgram(configuration.emulator);
     if (installed.empty()) continue;
     // A configuration whose own [autoexec] ends in the game's directory is the one made for it.
     const emulators::Autoexec& autoexec = configuration.autoexec;
@@ -71,7 +59,7 @@ std::optional<EmulatorStart> StartInConfiguration(const emulators::Found& found,
   // the drive and the directory are DOS names (WhereMounted gives no other), so none of them
   // can be read as more than one command. CALL brings the shell back after the batch file, to
   // the EXIT that ends the emulator.
-  return EmulatorStart{{program, std::string(ProgramOf(chosen->emulator).confOption), conf, "-c",
+  return EmulatorStart{{program, std::string(ConfOption(chosen->emulator)), conf, "-c",
                         std::string(1, place.drive) + ":", "-c", "CD \\" + place.directory, "-c", "CALL KYR.BAT", "-c",
                         "EXIT"},
                        dos::HostDirOf(conf)};

@@ -72,17 +72,10 @@ emulators::Found PlayersConfigurations() {
 }
 
 std::optional<std::string> FolderCalled(const std::string& hostDir, std::string_view name) {
-  std::vector<dos::HostListed> names;
-  if (dos::ListHostDirectory(hostDir, names) != dos::kOk) return std::nullopt;
-  std::ranges::sort(names, {}, &dos::HostListed::name);
-  const std::string upper = dos::UpperAscii(name);
-  const dos::HostListed* chosen = nullptr;
-  for (const dos::HostListed& entry : names) {
-    if (dos::UpperAscii(entry.name) != upper || !IsKind(hostDir, entry, dos::HostKind::Directory)) continue;
-    if (chosen == nullptr || entry.name == name) chosen = &entry;
-  }
-  if (chosen == nullptr) return std::nullopt;
-  return dos::JoinHostPath(hostDir, chosen->name);
+  std::string found;
+  dos::HostEntry entry;
+  if (dos::FindComponent(hostDir, name, found, entry) != dos::kOk || !entry.directory) return std::nullopt;
+  return dos::JoinHostPath(hostDir, found);
 }
 
 std::vector<FoundGame> FindGames(const std::vector<emulators::Configuration>& configurations) {

@@ -15,8 +15,8 @@ namespace launcher {
 // on this host.
 [[nodiscard]] emulators::Found PlayersConfigurations();
 
-// The folder below hostDir called name in any letter case, the exact spelling first; nothing when
-// there is none.
+// The folder below hostDir called name, found as the program finds a DOS name's component (the
+// exact spelling first, in any letter case else); nothing when that is no folder.
 [[nodiscard]] std::optional<std::string> FolderCalled(const std::string& hostDir, std::string_view name);
 
 struct FoundGame {

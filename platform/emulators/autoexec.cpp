@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/files/dos_names.h"
+
 namespace emulators {
 
 namespace {
@@ -12,12 +14,6 @@ namespace {
 [[nodiscard]] bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 [[nodiscard]] char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-[[nodiscard]] std::string Lowered(std::string_view text) {
-  std::string lowered(text);
-  std::transform(lowered.begin(), lowered.end(), lowered.begin(), Lower);
-  return lowered;
-}
 
 [[nodiscard]] std::string_view Trimmed(std::string_view line) {
   while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
@@ -61,7 +57,7 @@ class SectionReader {
     if (line.starts_with('@')) line.remove_prefix(1);
     std::vector<std::string> words;
     if (!SplitCommandWords(line, words) || words.empty()) return;
-    const std::string command = Lowered(words[0]);
+    const std::string command = dos::LowerAscii(words[0]);
     if (command == "mount") {
       MountLine(words);
     } else if (command.size() == 2 && command[1] == ':' && words.size() == 1) {
@@ -89,13 +85,13 @@ class SectionReader {
     MountKind kind = MountKind::kDirectory;
     bool unmount = false;
     for (std::size_t i = 1; i < words.size(); ++i) {
-      const std::string word = Lowered(words[i]);
+      const std::string word = dos::LowerAscii(words[i]);
       if (!word.starts_with('-')) {
         positional.push_back(words[i]);
       } else if (word == "-u") {
         unmount = true;
       } else if (word == "-t" && i + 1 < words.size()) {
-        const std::string type = Lowered(words[++i]);
+        const std::string type = dos::LowerAscii(words[++i]);
         const auto known = std::find_if(std::begin(kMountTypes), std::end(kMountTypes),
                                          [&type](const MountTypeName& entry) { return entry.name == type; });
         if (known == std::end(kMountTypes)) return;
@@ -214,7 +210,7 @@ Autoexec ReadAutoexec(std::string_view text, const PathRules& rules) {
     if (line.empty() || line.front() == '#') continue;
     if (line.front() == '[') {
       const std::size_t close = line.find(']');
-      if (close != std::string_view::npos) inAutoexec = Lowered(line.substr(1, close - 1)) == "autoexec";
+      if (close != std::string_view::npos) inAutoexec = dos::LowerAscii(line.substr(1, close - 1)) == "autoexec";
       continue;
     }
     if (inAutoexec) reader.Line(line);

@@ -25,8 +25,7 @@ constexpr std::string_view kValueOptions[] = {"-lang", "-machine", "-editconf", 
                                               "-forcescaler", "-set", "-socket"};
 
 [[nodiscard]] std::string Option(std::string_view word) {
-  std::string option;
-  for (const char c : word) option += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  std::string option = dos::LowerAscii(word);
   // DOSBox Staging and DOSBox-X take --conf for -conf.
   if (option.starts_with("--")) option.erase(0, 1);
   return option;

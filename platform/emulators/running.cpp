@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/files/dos_names.h"
+
 namespace emulators {
 
 namespace {
@@ -13,10 +15,7 @@ struct ProgramRow {
 constexpr ProgramRow kPrograms[] = {
     {"dosbox", Emulator::kDosbox}, {"dosbox-staging", Emulator::kDosboxStaging}, {"dosbox-x", Emulator::kDosboxX}};
 
-[[nodiscard]] bool SameLetters(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return std::ranges::equal(a, b, {}, lower, lower);
-}
+[[nodiscard]] bool SameLetters(std::string_view a, std::string_view b) { return dos::LowerAscii(a) == dos::LowerAscii(b); }
 
 }  // namespace
 

@@ -22,12 +22,17 @@ DosError DriveRoot(char letter, std::string& root) {
   return !root.empty() && HostDirectoryExists(root) ? kOk : kPathNotFound;
 }
 
-// The host name of one component: an exact match, else the byte-wise smallest name that is the
-// same in upper case, so the choice does not depend on the order the host lists a directory in.
-// found keeps the spelling given when there is neither. entry is the state of the name found, so
-// that an open need not ask the host again. A listing kept of the directory answers without a
-// question to the host about the name: its kind is enough for every lookup, and the few callers
-// that need the mode complete the entry.
+void NoteStop(LookupStop* stop, LookupStop::At at, std::string_view part, const std::string& hostPath = {}) {
+  if (stop == nullptr) return;
+  stop->at = at;
+  stop->part = part;
+  stop->hostPath = hostPath;
+}
+
+}  // namespace
+
+// A listing kept of the directory answers without a question to the host about the name: its
+// kind is enough for every lookup, and the few callers that need the mode complete the entry.
 DosError FindComponent(const std::string& hostDir, std::string_view component, std::string& found, HostEntry& entry) {
   found = component;
   if (const DirListing* kept = KeptListing(hostDir)) {
@@ -53,21 +58,20 @@ DosError FindComponent(const std::string& hostDir, std::string_view component, s
   return StatHost(JoinHostPath(hostDir, found), entry);
 }
 
-void NoteStop(LookupStop* stop, LookupStop::At at, std::string_view part, const std::string& hostPath = {}) {
-  if (stop == nullptr) return;
-  stop->at = at;
-  stop->part = part;
-  stop->hostPath = hostPath;
-}
-
-}  // namespace
-
 std::string DriveVariable(char letter) { return kDriveVariablePrefix + std::string(1, UpperChar(letter)); }
 
 std::string UpperAscii(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) c = UpperChar(c);
   return upper;
+}
+
+std::string LowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
 }
 
 bool HasWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }

@@ -12,6 +12,8 @@ struct HostEntry;
 
 // DOS upper case: ASCII letters only, codes 128-255 stay as they are.
 [[nodiscard]] std::string UpperAscii(std::string_view text);
+// And its lower case, for the words of other programs that read them in any case.
+[[nodiscard]] std::string LowerAscii(std::string_view text);
 [[nodiscard]] bool HasWildcard(std::string_view name);
 // Whether the name is looked up from the current directory: it has no drive and does not start
 // at the root.
@@ -54,6 +56,13 @@ struct LookupStop {
 // The same for a file of the program's own, which a link under its name never leads anywhere: the
 // link is what the new file replaces.
 [[nodiscard]] DosError FindOwnPlace(std::string_view dosName, std::string& hostPath);
+
+// The host name of one component of a host directory: an exact match, else the byte-wise
+// smallest name that is the same in upper case, so the choice does not depend on the order the
+// host lists a directory in. found keeps the spelling given when there is neither. entry is the
+// state of the name found, so that an open need not ask the host again.
+[[nodiscard]] DosError FindComponent(const std::string& hostDir, std::string_view component, std::string& found,
+                                     HostEntry& entry);
 
 [[nodiscard]] std::string JoinHostPath(const std::string& hostDir, std::string_view name);
 
